@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main(int Argc, char** Argv)
+{
+	std::printf("Quorin\n");
+	return 0;
+}
