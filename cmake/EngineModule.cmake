@@ -12,6 +12,10 @@ function(engine_module NAME)
 
   if(QUORIN_BUILD_TESTS AND EXISTS ${dir}/Tests)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${dir}/Tests/*.cpp)
+    # Lets one developer build only the test files they are working on.
+    if(QUORIN_TEST_MATCH)
+      list(FILTER tests INCLUDE REGEX "${QUORIN_TEST_MATCH}")
+    endif()
     if(tests)
       add_executable(${NAME}Tests ${tests})
       target_include_directories(${NAME}Tests PRIVATE ${dir}/Tests ${dir}/Private)
