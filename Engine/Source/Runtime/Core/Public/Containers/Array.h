@@ -10,6 +10,7 @@
 
 #include "Containers/ContainerAllocationPolicies.h"
 #include "Misc/AssertionMacros.h"
+#include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
 
 namespace ArrayPrivate
@@ -114,11 +115,11 @@ public:
 		return ArrayNum++;
 	}
 	template <typename... ArgsType>
-	ElementType& Emplace_GetRef(ArgsType&&... Args) { return Data[Emplace(Forward<ArgsType>(Args)...)]; }
+	ElementType& Emplace_GetRef(ArgsType&&... Args) { const int32 Index = Emplace(Forward<ArgsType>(Args)...); return Data[Index]; }
 	int32 Add(const ElementType& Item) { return Emplace(Item); }
 	int32 Add(ElementType&& Item) { return Emplace(MoveTemp(Item)); }
-	ElementType& Add_GetRef(const ElementType& Item) { return Data[Emplace(Item)]; }
-	ElementType& Add_GetRef(ElementType&& Item) { return Data[Emplace(MoveTemp(Item))]; }
+	ElementType& Add_GetRef(const ElementType& Item) { const int32 Index = Emplace(Item); return Data[Index]; }
+	ElementType& Add_GetRef(ElementType&& Item) { const int32 Index = Emplace(MoveTemp(Item)); return Data[Index]; }
 	void Push(const ElementType& Item) { Emplace(Item); }
 	void Push(ElementType&& Item) { Emplace(MoveTemp(Item)); }
 	int32 AddUnique(const ElementType& Item)
@@ -129,19 +130,19 @@ public:
 	int32 AddDefaulted(int32 Count = 1)
 	{
 		const int32 Index = ArrayNum;
-		Reserve(ArrayNum + Count);
+		GrowFor(ArrayNum + Count);
 		for (int32 i = 0; i < Count; ++i) { ::new (static_cast<void*>(Data + ArrayNum)) ElementType(); ++ArrayNum; }
 		return Index;
 	}
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted()]; }
+	ElementType& AddDefaulted_GetRef() { const int32 Index = AddDefaulted(); return Data[Index]; }
 	int32 AddZeroed(int32 Count = 1)
 	{
 		const int32 Index = ArrayNum;
-		Reserve(ArrayNum + Count);
+		GrowFor(ArrayNum + Count);
 		for (int32 i = 0; i < Count; ++i) { ::new (static_cast<void*>(Data + ArrayNum)) ElementType{}; ++ArrayNum; }
 		return Index;
 	}
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed()]; }
+	ElementType& AddZeroed_GetRef() { const int32 Index = AddZeroed(); return Data[Index]; }
 	// Only for trivially constructible types; the new elements are value-initialised here.
 	int32 AddUninitialized(int32 Count = 1) { return AddZeroed(Count); }
 
@@ -155,7 +156,7 @@ public:
 			Append(MoveTemp(Copy));
 			return;
 		}
-		Reserve(ArrayNum + Count);
+		GrowFor(ArrayNum + Count);
 		std::uninitialized_copy(Ptr, Ptr + Count, Data + ArrayNum);
 		ArrayNum += Count;
 	}
@@ -164,7 +165,7 @@ public:
 	void Append(TArray&& Other)
 	{
 		if (ArrayNum == 0) { *this = MoveTemp(Other); return; }
-		Reserve(ArrayNum + Other.Num());
+		GrowFor(ArrayNum + Other.Num());
 		std::uninitialized_move(Other.Data, Other.Data + Other.ArrayNum, Data + ArrayNum);
 		ArrayNum += Other.ArrayNum;
 		Other.Empty();
@@ -426,6 +427,11 @@ private:
 		ArrayMax = 0;
 	}
 	void Grow(int32 MinNum) { Reallocate(std::max(MinNum, DefaultCalculateSlackGrow(MinNum, ArrayMax))); }
+	// Growth with slack, so that repeated appends stay amortised linear (Reserve is exact).
+	void GrowFor(int32 MinNum)
+	{
+		if (MinNum > ArrayMax) { Grow(MinNum); }
+	}
 	void Reallocate(int32 NewMax)
 	{
 		check(NewMax >= ArrayNum);
@@ -452,3 +458,11 @@ inline void Swap(TArray<T, A>& L, TArray<T, A>& R) { TArray<T, A> Tmp = MoveTemp
 
 template <typename T> struct TIsTArray { static constexpr bool Value = false; };
 template <typename T, typename A> struct TIsTArray<TArray<T, A>> { static constexpr bool Value = true; };
+
+template <typename T, typename A>
+inline uint32 GetTypeHash(const TArray<T, A>& Array)
+{
+	uint32 Hash = 0;
+	for (const T& Element : Array) { Hash = HashCombineFast(Hash, GetTypeHash(Element)); }
+	return Hash;
+}

@@ -13,6 +13,10 @@ constexpr std::remove_reference_t<T>&& MoveTemp(T&& Obj) noexcept { return stati
 template <typename T>
 constexpr T CopyTemp(const T& Val) { return Val; }
 
+// MoveTemp that also accepts const objects (which are then copied).
+template <typename T>
+constexpr std::remove_reference_t<T>&& MoveTempIfPossible(T&& Obj) noexcept { return static_cast<std::remove_reference_t<T>&&>(Obj); }
+
 template <typename T>
 constexpr T&& Forward(std::remove_reference_t<T>& Obj) noexcept { return static_cast<T&&>(Obj); }
 template <typename T>
@@ -57,3 +61,36 @@ private:
 };
 
 #define UE_NONCOPYABLE(T) T(const T&) = delete; T& operator=(const T&) = delete;
+
+template <bool bPredicate, typename Result = void>
+struct TEnableIf
+{
+};
+template <typename Result>
+struct TEnableIf<true, Result>
+{
+	using Type = Result;
+};
+
+template <typename T> struct TRemoveReference { using Type = std::remove_reference_t<T>; };
+template <typename T> struct TRemovePointer { using Type = std::remove_pointer_t<T>; };
+template <typename T> struct TDecay { using Type = std::decay_t<T>; };
+
+// Sets a variable for a scope and restores the old value when the scope ends.
+template <typename RefType, typename AssignedType = RefType>
+struct TGuardValue : private FNoncopyable
+{
+	TGuardValue(RefType& ReferenceValue, const AssignedType& NewValue) : RefValue(ReferenceValue), OldValue(ReferenceValue)
+	{
+		RefValue = NewValue;
+	}
+	~TGuardValue() { RefValue = OldValue; }
+	const AssignedType& operator*() const { return OldValue; }
+
+private:
+	RefType& RefValue;
+	AssignedType OldValue;
+};
+
+template <typename T>
+constexpr const T& AsConst(T& Ref) { return Ref; }
