@@ -1,0 +1,46 @@
+#pragma once
+
+// Range limits of the numeric types: TNumericLimits<T> and the engine's MIN_/MAX_ macros.
+
+#include <limits>
+
+#include "CoreTypes.h"
+
+#define MIN_uint8 ((uint8)0x00)
+#define MIN_uint16 ((uint16)0x0000)
+#define MIN_uint32 ((uint32)0x00000000)
+#define MIN_uint64 ((uint64)0x0000000000000000)
+#define MIN_int8 ((int8)-128)
+#define MIN_int16 ((int16)-32768)
+#define MIN_int32 ((int32)0x80000000)
+#define MIN_int64 ((int64)0x8000000000000000)
+
+#define MAX_uint8 ((uint8)0xff)
+#define MAX_uint16 ((uint16)0xffff)
+#define MAX_uint32 ((uint32)0xffffffff)
+#define MAX_uint64 ((uint64)0xffffffffffffffff)
+#define MAX_int8 ((int8)0x7f)
+#define MAX_int16 ((int16)0x7fff)
+#define MAX_int32 ((int32)0x7fffffff)
+#define MAX_int64 ((int64)0x7fffffffffffffff)
+
+#define MIN_flt (1.175494351e-38F)
+#define MAX_flt (3.402823466e+38F)
+#define MIN_dbl (2.2250738585072014e-308)
+#define MAX_dbl (1.7976931348623158e+308)
+
+// Min() is the smallest value for integers and the smallest positive normal value for floating point;
+// Lowest() is the most negative value for both.
+template <typename T>
+struct TNumericLimits
+{
+	static_assert(std::numeric_limits<T>::is_specialized, "TNumericLimits needs a numeric type");
+	using NumericType = T;
+	static constexpr NumericType Min() { return std::numeric_limits<T>::min(); }
+	static constexpr NumericType Max() { return std::numeric_limits<T>::max(); }
+	static constexpr NumericType Lowest() { return std::numeric_limits<T>::lowest(); }
+};
+
+template <typename T> struct TNumericLimits<const T> : public TNumericLimits<T> {};
+template <typename T> struct TNumericLimits<volatile T> : public TNumericLimits<T> {};
+template <typename T> struct TNumericLimits<const volatile T> : public TNumericLimits<T> {};
