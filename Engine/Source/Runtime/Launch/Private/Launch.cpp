@@ -1,7 +1,51 @@
+#include "CoreGlobals.h"
+#include "Logging/LogMacros.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
+#include "Misc/Parse.h"
+#include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
+#include "Containers/StringConv.h"
+
 #include <cstdio>
 
-int main(int Argc, char** Argv)
+DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
+
+// Modules are static libraries; naming each one here keeps its registration in the link.
+static void LinkEngineModules()
 {
-	std::printf("Quorin\n");
-	return 0;
+	LINK_MODULE(Core);
+	LINK_MODULE(Json);
+}
+
+namespace
+{
+	int32 GuardedMain(const TCHAR* CommandLine)
+	{
+		FCommandLine::Set(CommandLine);
+		FApp::SetUnattended(FParse::Param(FCommandLine::Get(), TEXT("Unattended")));
+
+		LinkEngineModules();
+		FConfigCacheIni::InitializeConfigSystem();
+		if (!FModuleManager::Get().LoadModule(TEXT("Core")) || !FModuleManager::Get().LoadModule(TEXT("Json")))
+		{
+			UE_LOG(LogLaunch, Error, TEXT("The engine modules could not be started"));
+			return 1;
+		}
+
+		UE_LOG(LogLaunch, Log, TEXT("Project directory: %s"), *FPaths::ProjectDir());
+		std::printf("%s\n", TCHAR_TO_UTF8(FApp::GetProjectName()));
+		std::fflush(stdout);
+
+		FModuleManager::Get().UnloadModulesAtShutdown();
+		FConfigCacheIni::ShutdownConfigSystem();
+		return 0;
+	}
+}
+
+int main(int ArgC, char** ArgV)
+{
+	const FString CommandLine = FCommandLine::BuildFromArgV(nullptr, ArgC, ArgV, nullptr);
+	return GuardedMain(*CommandLine);
 }

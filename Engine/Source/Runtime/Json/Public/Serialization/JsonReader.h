@@ -1,0 +1,78 @@
+#pragma once
+
+// Reads JSON text (RFC 8259) held in a string. FJsonSerializer::Deserialize drives it; on failure
+// GetErrorMessage() says what was wrong and where (line and column).
+
+#include <type_traits>
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "Templates/SharedPointer.h"
+#include "Serialization/JsonTypes.h"
+
+class FJsonValue;
+class FJsonSerializer;
+
+template <class CharType = TCHAR>
+class TJsonReader
+{
+	static_assert(std::is_same_v<CharType, TCHAR>, "JSON is read from TCHAR text");
+
+public:
+	// Containers nested deeper than this fail the read.
+	static constexpr int32 MaxDepth = 512;
+
+	explicit TJsonReader(const FString& InContent) { CopyText(*InContent, InContent.Len()); }
+	explicit TJsonReader(FString&& InContent) : Content(MoveTemp(InContent)), Text(*Content), TextLength(Content.Len()) {}
+	virtual ~TJsonReader() { ReleaseText(); }
+	TJsonReader(const TJsonReader&) = delete;
+	TJsonReader& operator=(const TJsonReader&) = delete;
+
+	const FString& GetErrorMessage() const { return ErrorMessage; }
+	// Where the last failure was found, counted from 1; 0 while nothing failed.
+	uint32 GetLineNumber() const { return LineNumber; }
+	uint32 GetCharacterNumber() const { return CharacterNumber; }
+
+protected:
+	friend class FJsonSerializer;
+
+	// Parses the whole text as one value, optionally required to be of one kind (EJson::None: any
+	// kind). White space may surround it; anything else after it fails the read.
+	bool ReadRoot(TSharedPtr<FJsonValue>& OutValue, EJson RequiredKind);
+
+	// A copy of the caller's text goes into one buffer kept between readers when no other reader
+	// holds it, so reading file after file does not allocate and free a large block each time.
+	void CopyText(const TCHAR* Chars, int32 Count);
+	void ReleaseText();
+
+	FString Content;
+	const TCHAR* Text = nullptr;
+	int32 TextLength = 0;
+	bool bHoldsKeptBuffer = false;
+	FString ErrorMessage;
+	uint32 LineNumber = 0;
+	uint32 CharacterNumber = 0;
+};
+
+template <class CharType = TCHAR>
+class TJsonStringReader : public TJsonReader<CharType>
+{
+public:
+	explicit TJsonStringReader(const FString& InContent) : TJsonReader<CharType>(InContent) {}
+	explicit TJsonStringReader(FString&& InContent) : TJsonReader<CharType>(MoveTemp(InContent)) {}
+};
+
+template <class CharType = TCHAR>
+class TJsonReaderFactory
+{
+public:
+	static TSharedRef<TJsonReader<CharType>> Create(const FString& JsonString)
+	{
+		return MakeShared<TJsonStringReader<CharType>>(JsonString);
+	}
+	static TSharedRef<TJsonReader<CharType>> Create(FString&& JsonString)
+	{
+		return MakeShared<TJsonStringReader<CharType>>(MoveTemp(JsonString));
+	}
+};
