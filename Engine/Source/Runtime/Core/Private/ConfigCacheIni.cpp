@@ -181,6 +181,11 @@ void FConfigFile::ProcessInputFileContents(const FString& Contents)
 				const FString SectionName(int32(End - Begin - 2), Begin + 1);
 				Current = &FindOrAdd(SectionName);
 			}
+			else if (End - Begin == 2 && End[-1] == TCHAR(']'))
+			{
+				// "[]" names no section we can keep; its keys must not land in (and overwrite) the previous one.
+				Current = nullptr;
+			}
 			continue;
 		}
 		if (!Current) { continue; }

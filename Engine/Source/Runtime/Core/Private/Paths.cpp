@@ -334,6 +334,9 @@ bool FPaths::IsUnderDirectory(const FString& InPath, const FString& InDirectory)
 {
 	FString Path = ConvertRelativePathToFull(InPath);
 	FString Directory = ConvertRelativePathToFull(InDirectory);
+	// A ".." left over climbs above the root: the text may still start with Directory while the
+	// file system resolves it elsewhere ("/a/../../etc" is "/etc").
+	if (!CollapseRelativeDirectories(Path) || !CollapseRelativeDirectories(Directory)) { return false; }
 	while (!Directory.IsEmpty() && Directory[Directory.Len() - 1] == TCHAR('/')) { Directory.LeftChopInline(1); }
 	while (Path.Len() > 1 && Path[Path.Len() - 1] == TCHAR('/')) { Path.LeftChopInline(1); }
 	if (Directory.IsEmpty()) { return !Path.IsEmpty() && Path[0] == TCHAR('/'); }

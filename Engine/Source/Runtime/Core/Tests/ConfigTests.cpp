@@ -158,6 +158,18 @@ TEST_F(ConfigTests, ReadsTheIniSyntax)
 	EXPECT_EQ(Sections, (TArray<FString>{TEXT("Core.System"), TEXT("Other")}));
 }
 
+TEST_F(ConfigTests, KeysUnderAnEmptySectionHeaderLeaveThePreviousSectionAlone)
+{
+	FConfigFile File;
+	File.ProcessInputFileContents(TEXT("[A]\nKey=1\n[]\nKey=2\nOther=3\n[B]\nKey=4\n"));
+	FString Out;
+	EXPECT_TRUE(File.GetString(TEXT("A"), TEXT("Key"), Out));
+	EXPECT_EQ(Narrow(Out), "1");
+	EXPECT_FALSE(File.GetString(TEXT("A"), TEXT("Other"), Out));
+	EXPECT_TRUE(File.GetString(TEXT("B"), TEXT("Key"), Out));
+	EXPECT_EQ(Narrow(Out), "4");
+}
+
 TEST_F(ConfigTests, ArraysRoundTripInOrderWithDuplicates)
 {
 	FConfigCacheIni Cache;

@@ -163,6 +163,13 @@ TEST_F(PathsTests, FullAndRelativePaths)
 	EXPECT_FALSE(FPaths::IsUnderDirectory(TEXT("/A/b"), TEXT("/a")));
 }
 
+TEST_F(PathsTests, IsUnderDirectoryRejectsClimbingAboveTheRoot)
+{
+	// The file system resolves this to "/etc/passwd"; the uncollapsed text still starts with
+	// the directory, which must not count.
+	EXPECT_FALSE(FPaths::IsUnderDirectory(TEXT("/a/b/../../../etc/passwd"), TEXT("/a/b")));
+}
+
 TEST_F(PathsTests, ExistenceDistinguishesFilesFromDirectories)
 {
 	const FString File = Root / TEXT("f.txt");
