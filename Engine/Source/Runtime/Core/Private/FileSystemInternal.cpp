@@ -1,5 +1,7 @@
 #include "FileSystemInternal.h"
 
+#include "Containers/StringConv.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,128 +11,23 @@
 
 namespace FileSystemInternal
 {
-	void AppendUTF8(std::string& Out, const TCHAR* Src, int32 Len)
-	{
-		Out.reserve(Out.size() + SIZE_T(Len));
-		for (int32 i = 0; i < Len; ++i)
-		{
-			uint32 C = uint32(Src[i]);
-			if (C < 0x80)
-			{
-				Out += char(C);
-				continue;
-			}
-			if (C >= 0xD800 && C < 0xE000)
-			{
-				if (C < 0xDC00 && i + 1 < Len && Src[i + 1] >= 0xDC00 && Src[i + 1] < 0xE000)
-				{
-					C = 0x10000 + ((C - 0xD800) << 10) + (uint32(Src[i + 1]) - 0xDC00);
-					++i;
-				}
-				else
-				{
-					C = 0xFFFD;
-				}
-			}
-			if (C < 0x800)
-			{
-				Out += char(0xC0 | (C >> 6));
-				Out += char(0x80 | (C & 0x3F));
-			}
-			else if (C < 0x10000)
-			{
-				Out += char(0xE0 | (C >> 12));
-				Out += char(0x80 | ((C >> 6) & 0x3F));
-				Out += char(0x80 | (C & 0x3F));
-			}
-			else
-			{
-				Out += char(0xF0 | (C >> 18));
-				Out += char(0x80 | ((C >> 12) & 0x3F));
-				Out += char(0x80 | ((C >> 6) & 0x3F));
-				Out += char(0x80 | (C & 0x3F));
-			}
-		}
-	}
+	void AppendUTF8(std::string& Out, const TCHAR* Src, int32 Len) { StringConv::AppendUTF8(Out, Src, Len); }
 
 	void AppendFromUTF8(TArray<TCHAR>& Out, const uint8* Src, int64 Len)
 	{
+		// An FString cannot hold more; the caller's size checks keep file reads below this.
+		check(Len >= 0 && Len <= int64(0x7fffffff) - Out.Num());
 		// Worst case one code unit per byte.
 		const int32 Start = Out.Num();
 		Out.SetNum(Start + int32(Len), false);
-		TCHAR* Dest = Out.GetData() + Start;
-		int64 i = 0;
-		while (i < Len)
-		{
-			const uint32 B0 = Src[i];
-			if (B0 < 0x80)
-			{
-				*Dest++ = TCHAR(B0);
-				++i;
-				continue;
-			}
-			int32 Extra;
-			uint32 CodePoint;
-			uint32 Min;
-			if (B0 >= 0xC2 && B0 <= 0xDF) { Extra = 1; CodePoint = B0 & 0x1F; Min = 0x80; }
-			else if (B0 >= 0xE0 && B0 <= 0xEF) { Extra = 2; CodePoint = B0 & 0x0F; Min = 0x800; }
-			else if (B0 >= 0xF0 && B0 <= 0xF4) { Extra = 3; CodePoint = B0 & 0x07; Min = 0x10000; }
-			else
-			{
-				*Dest++ = TCHAR(0xFFFD);
-				++i;
-				continue;
-			}
-			// Consume the longest valid prefix of the sequence; a broken one yields one U+FFFD.
-			int64 j = i + 1;
-			bool bValid = true;
-			for (int32 k = 0; k < Extra; ++k, ++j)
-			{
-				if (j >= Len || (Src[j] & 0xC0) != 0x80)
-				{
-					bValid = false;
-					break;
-				}
-				CodePoint = (CodePoint << 6) | (Src[j] & 0x3F);
-				// Reject overlong, surrogate and out-of-range forms as early as the second byte allows.
-				if (k == 0)
-				{
-					if ((B0 == 0xE0 && Src[j] < 0xA0) || (B0 == 0xED && Src[j] >= 0xA0) || (B0 == 0xF0 && Src[j] < 0x90) || (B0 == 0xF4 && Src[j] >= 0x90))
-					{
-						bValid = false;
-						break;
-					}
-				}
-			}
-			if (!bValid || CodePoint < Min)
-			{
-				*Dest++ = TCHAR(0xFFFD);
-				i = j;
-				continue;
-			}
-			if (CodePoint >= 0x10000)
-			{
-				CodePoint -= 0x10000;
-				*Dest++ = TCHAR(0xD800 + (CodePoint >> 10));
-				*Dest++ = TCHAR(0xDC00 + (CodePoint & 0x3FF));
-			}
-			else
-			{
-				*Dest++ = TCHAR(CodePoint);
-			}
-			i = j;
-		}
-		Out.SetNum(int32(Dest - Out.GetData()), false);
+		const int32 Written = StringConv::UTF8ToUTF16(reinterpret_cast<const ANSICHAR*>(Src), int32(Len), Out.GetData() + Start);
+		Out.SetNum(Start + Written, false);
 	}
 
 	FString FromUTF8(const char* Src, int64 Len)
 	{
-		FString Result;
-		if (Len <= 0) { return Result; }
-		TArray<TCHAR>& Chars = Result.GetCharArray();
-		AppendFromUTF8(Chars, reinterpret_cast<const uint8*>(Src), Len);
-		Chars.Add(TCHAR(0));
-		return Result;
+		check(Len <= int64(0x7fffffff));
+		return Len > 0 ? StringConv::UTF8ToFString(Src, int32(Len)) : FString();
 	}
 
 	EEntryType GetEntryType(const std::string& NativePath)
