@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ReflectionFixture.h"
+#include "UObject/GarbageCollection.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UnrealType.h"
+
+void RegisterCoreUObjectTestsTypes();
+
+namespace
+{
+	class DelegateTests : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite() { RegisterCoreUObjectTestsTypes(); }
+	};
+}
+
+TEST_F(DelegateTests, MulticastBroadcastsToBoundObjectsAndSkipsDeadOnes)
+{
+	UTestObject* Source = NewObject<UTestObject>();
+	Source->AddToRoot();
+	UTestObject* A = NewObject<UTestObject>();
+	UTestObject* B = NewObject<UTestObject>();
+	A->AddToRoot();
+	Source->OnValue.AddDynamic(A, &UTestObject::ReceiveValue);
+	Source->OnValue.AddDynamic(B, &UTestObject::ReceiveValue);
+	EXPECT_TRUE(Source->OnValue.IsAlreadyBound(A, &UTestObject::ReceiveValue));
+	Source->OnValue.Broadcast(5);
+	EXPECT_EQ(A->LastReceived, 5);
+	EXPECT_EQ(B->LastReceived, 5);
+
+	Source->OnValue.RemoveDynamic(A, &UTestObject::ReceiveValue);
+	EXPECT_FALSE(Source->OnValue.IsAlreadyBound(A, &UTestObject::ReceiveValue));
+	Source->OnValue.Broadcast(6);
+	EXPECT_EQ(A->LastReceived, 5);
+	EXPECT_EQ(B->LastReceived, 6);
+
+	// B is only weakly held: once collected the broadcast skips it.
+	CollectGarbage();
+	EXPECT_FALSE(GUObjectArray.IsLiveObject(B));
+	Source->OnValue.Broadcast(7);
+	EXPECT_FALSE(Source->OnValue.IsBound());
+	// A function name the target does not have is never called.
+	Source->OnValue.AddDynamic(A, &UTestObject::NotReflected);
+	EXPECT_FALSE(Source->OnValue.IsBound());
+	Source->OnValue.Broadcast(8);
+	EXPECT_EQ(A->LastReceived, 5);
+	A->RemoveFromRoot();
+	Source->RemoveFromRoot();
+}
+
+TEST_F(DelegateTests, SingleCastExecutesByFunctionName)
+{
+	UTestObject* Object = NewObject<UTestObject>();
+	EXPECT_FALSE(Object->Query.IsBound());
+	EXPECT_EQ(Object->Query.Execute(2), 0);
+	Object->Query.BindUFunction(Object, TEXT("Triple"));
+	EXPECT_TRUE(Object->Query.IsBound());
+	EXPECT_EQ(Object->Query.Execute(4), 12);
+	Object->Query.Unbind();
+	EXPECT_FALSE(Object->Query.IsBound());
+	Object->Query.BindDynamic(Object, &UTestObject::Triple);
+	EXPECT_EQ(Object->Query.GetFunctionName(), FName(TEXT("Triple")));
+}
+
+TEST_F(DelegateTests, DelegatePropertiesCarryTheirSignature)
+{
+	UClass* Class = UTestObject::StaticClass();
+	FMulticastDelegateProperty* OnValue = CastField<FMulticastDelegateProperty>(Class->FindPropertyByName(TEXT("OnValue")));
+	ASSERT_NE(OnValue, nullptr);
+	EXPECT_TRUE(OnValue->HasAnyPropertyFlags(CPF_BlueprintAssignable));
+	ASSERT_NE(OnValue->SignatureFunction, nullptr);
+	EXPECT_EQ(OnValue->SignatureFunction->GetName(), FString(TEXT("OnTestValue__DelegateSignature")));
+	EXPECT_TRUE(OnValue->SignatureFunction->HasAllFunctionFlags(FUNC_Delegate | FUNC_MulticastDelegate));
+	EXPECT_NE(OnValue->SignatureFunction->FindPropertyByName(TEXT("Value")), nullptr);
+	EXPECT_TRUE(OnValue->SignatureFunction->IsSignatureCompatibleWith(Class->FindFunctionByName(TEXT("ReceiveValue"))));
+	FDelegateProperty* Query = CastField<FDelegateProperty>(Class->FindPropertyByName(TEXT("Query")));
+	ASSERT_NE(Query, nullptr);
+	EXPECT_NE(Query->SignatureFunction->GetReturnProperty(), nullptr);
+	EXPECT_EQ(FindObject<UFunction>(nullptr, TEXT("/Script/CoreUObjectTests.TestQuery__DelegateSignature")), Query->SignatureFunction);
+}
