@@ -172,10 +172,10 @@ void FString::AssignChars(const TCHAR* Str, int32 Count)
 		*this = MoveTemp(Copy);
 		return;
 	}
+	// Copied straight in: no zero-filling of the buffer first.
 	Data.Reset(Count + 1);
-	Data.AddUninitialized(Count + 1);
-	std::memcpy(Data.GetData(), Str, SIZE_T(Count) * sizeof(TCHAR));
-	Data.GetData()[Count] = 0;
+	Data.Append(Str, Count);
+	Data.Add(TCHAR(0));
 }
 
 // Appending
@@ -205,6 +205,14 @@ void FString::AppendInt(int32 Num)
 
 void FString::PathAppend(const TCHAR* Str, int32 StrLength)
 {
+	const TCHAR* Own = Data.GetData();
+	if (Own && Str >= Own && Str < Own + Data.Num())
+	{
+		// S /= S: adding the separator may move the text Str points at.
+		const FString Copy(StrLength, Str);
+		PathAppend(*Copy, Copy.Len());
+		return;
+	}
 	const int32 OldLen = Len();
 	const bool bEndsWithSeparator = OldLen > 0 && (Data[OldLen - 1] == TEXT('/') || Data[OldLen - 1] == TEXT('\\'));
 	if (!Str || StrLength <= 0)
@@ -944,9 +952,41 @@ namespace
 	}
 }
 
+static void AppendPrintfImpl(FString& Out, const TCHAR* Fmt, const FPrintfArg* Args, int32 NumArgs);
+
+namespace
+{
+	// True when Str points into Out's buffer, which appending may move.
+	bool PointsInto(const FString& Out, const void* Str)
+	{
+		const TCHAR* Own = Out.GetCharArray().GetData();
+		const TCHAR* P = static_cast<const TCHAR*>(Str);
+		return Own && P >= Own && P < Own + Out.GetCharArray().Max();
+	}
+}
+
 void StringPrivate::AppendPrintf(FString& Out, const TCHAR* Fmt, const FPrintfArg* Args, int32 NumArgs)
 {
 	if (!Fmt) { return; }
+	// S.Appendf(TEXT("%s"), *S): the format or a string argument may live in Out; format aside then.
+	bool bAliased = PointsInto(Out, Fmt);
+	for (int32 i = 0; i < NumArgs && !bAliased; ++i)
+	{
+		if (Args[i].Kind == EKind::WideString) { bAliased = PointsInto(Out, Args[i].WideString); }
+		else if (Args[i].Kind == EKind::NarrowString) { bAliased = PointsInto(Out, Args[i].NarrowString); }
+	}
+	if (bAliased)
+	{
+		FString Formatted;
+		AppendPrintfImpl(Formatted, Fmt, Args, NumArgs);
+		Out.Append(Formatted);
+		return;
+	}
+	AppendPrintfImpl(Out, Fmt, Args, NumArgs);
+}
+
+static void AppendPrintfImpl(FString& Out, const TCHAR* Fmt, const FPrintfArg* Args, int32 NumArgs)
+{
 	// Amortised, so repeated Appendf on one string stays linear.
 	GrowFor(Out.GetCharArray(), Out.Len() + FCString::Strlen(Fmt) + NumArgs * 8 + 1);
 	int32 NextArg = 0;

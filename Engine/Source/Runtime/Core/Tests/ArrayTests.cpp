@@ -30,6 +30,15 @@ TEST(ArrayTests, AddOfOwnElementSurvivesGrowth)
 	EXPECT_EQ(A.Num(), 202);
 }
 
+TEST(ArrayTests, InitFromOwnElement)
+{
+	// Init empties the array first; the element it copies may be one of those it frees.
+	TArray<std::string> A = {std::string(40, 'a'), std::string(40, 'b')};
+	A.Init(A[1], 3);
+	ASSERT_EQ(A.Num(), 3);
+	for (const std::string& S : A) { EXPECT_EQ(S, std::string(40, 'b')); }
+}
+
 TEST(ArrayTests, SortOfPointersComparesPointees)
 {
 	int32 V[3] = {3, 1, 2};

@@ -134,6 +134,19 @@ TEST(StringTests, PathJoin)
 	EXPECT_EQ(U8(P), "Content/Maps");
 }
 
+TEST(StringTests, PathJoinOfOwnText)
+{
+	// The separator is added first and may move the text being appended.
+	FString P(TEXT("abc"));
+	P.Shrink();
+	P /= P;
+	EXPECT_EQ(U8(P), "abc/abc");
+	FString Q(TEXT("dir"));
+	Q.Shrink();
+	Q /= *Q + 1;
+	EXPECT_EQ(U8(Q), "dir/ir");
+}
+
 TEST(StringTests, EqualityIgnoresCaseAndHashAgrees)
 {
 	const FString A(TEXT("Hello World")), B(TEXT("hELLO wORLD")), C(TEXT("Hello World!"));
@@ -601,6 +614,17 @@ TEST(StringTests, PrintfBadFormatsStayReadable)
 	FString Appended(TEXT("x="));
 	Appended.Appendf(TEXT("%d"), 5);
 	EXPECT_EQ(U8(Appended), "x=5");
+}
+
+TEST(StringTests, AppendfOfOwnText)
+{
+	// The arguments (or the format) may point into the string being appended to, which grows.
+	FString S(TEXT("abcdefghijklmnop"));
+	S.Appendf(TEXT("|%s|%s"), *S, *S + 10);
+	EXPECT_EQ(U8(S), "abcdefghijklmnop|abcdefghijklmnop|klmnop");
+	FString F(TEXT("<%d>"));
+	F.Appendf(*F, 7);
+	EXPECT_EQ(U8(F), "<%d><7>");
 }
 
 TEST(StringTests, FormatOrderedAndNamed)

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "Containers/ContainerAllocationPolicies.h"
+#include "HAL/UnrealMemory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
@@ -303,8 +304,9 @@ public:
 	void SetNumUninitialized(int32 NewNum, bool bAllowShrinking = true) { SetNumZeroed(NewNum, bAllowShrinking); }
 	void Init(const ElementType& Element, int32 Number)
 	{
+		const ElementType Copy = Element; // Element may live in this array, which Empty frees
 		Empty(Number);
-		for (int32 i = 0; i < Number; ++i) { Add(Element); }
+		for (int32 i = 0; i < Number; ++i) { Add(Copy); }
 	}
 
 	// Searching
@@ -422,7 +424,7 @@ private:
 	}
 	void Release()
 	{
-		::operator delete(static_cast<void*>(Data), std::align_val_t(alignof(ElementType)));
+		FMemory::Free(Data);
 		Data = nullptr;
 		ArrayMax = 0;
 	}
@@ -436,13 +438,16 @@ private:
 	{
 		check(NewMax >= ArrayNum);
 		ElementType* NewData = NewMax > 0
-			? static_cast<ElementType*>(::operator new(SIZE_T(NewMax) * sizeof(ElementType), std::align_val_t(alignof(ElementType))))
+			? static_cast<ElementType*>(FMemory::Malloc(SIZE_T(NewMax) * sizeof(ElementType), uint32(alignof(ElementType))))
 			: nullptr;
 		if (Data)
 		{
-			std::uninitialized_move(Data, Data + ArrayNum, NewData);
-			std::destroy(Data, Data + ArrayNum);
-			::operator delete(static_cast<void*>(Data), std::align_val_t(alignof(ElementType)));
+			if (NewData)
+			{
+				std::uninitialized_move(Data, Data + ArrayNum, NewData);
+				std::destroy(Data, Data + ArrayNum);
+			}
+			FMemory::Free(Data);
 		}
 		Data = NewData;
 		ArrayMax = NewMax;

@@ -13,6 +13,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/ContainerAllocationPolicies.h"
+#include "HAL/UnrealMemory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
@@ -600,7 +601,7 @@ private:
 		if (NewMax > 0)
 		{
 			const SIZE_T Bytes = SIZE_T(NewMax) * sizeof(FSlot) + SIZE_T(NewHashSize) * sizeof(int32);
-			NewSlots = static_cast<FSlot*>(::operator new(Bytes, std::align_val_t(alignof(FSlot))));
+			NewSlots = static_cast<FSlot*>(FMemory::Malloc(Bytes, uint32(alignof(FSlot))));
 		}
 		for (int32 Index = 0; Index < NumSlots; ++Index)
 		{
@@ -624,7 +625,7 @@ private:
 	}
 	void FreeBlock()
 	{
-		::operator delete(static_cast<void*>(Slots), std::align_val_t(alignof(FSlot)));
+		FMemory::Free(Slots);
 	}
 	void DestroyAll()
 	{

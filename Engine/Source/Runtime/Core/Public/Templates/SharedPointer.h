@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
+#include "HAL/UnrealMemory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
 #include "Templates/UnrealTemplate.h"
@@ -35,6 +36,12 @@ namespace SharedPointerInternals
 		FReferenceControllerBase(const FReferenceControllerBase&) = delete;
 		FReferenceControllerBase& operator=(const FReferenceControllerBase&) = delete;
 		virtual ~FReferenceControllerBase() = default;
+
+		// Control blocks (with the object inside, for MakeShared) are small and many: they come from FMemory.
+		static void* operator new(SIZE_T Size) { return FMemory::Malloc(Size); }
+		static void* operator new(SIZE_T Size, std::align_val_t Alignment) { return FMemory::Malloc(Size, uint32(Alignment)); }
+		static void operator delete(void* Ptr) { FMemory::Free(Ptr); }
+		static void operator delete(void* Ptr, std::align_val_t) { FMemory::Free(Ptr); }
 
 		// Destroys the object; the block itself stays while weak references remain.
 		virtual void DestroyObject() = 0;
