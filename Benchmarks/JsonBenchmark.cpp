@@ -1,7 +1,9 @@
 // Parses and prints a generated dialogue-shaped JSON document of several MB with our Json module
 // and with RapidJSON's DOM, in the same run, and prints the throughput ratios ours / RapidJSON.
 // Every benchmark counts the same bytes (the document's UTF-8 size), so the ratios compare
-// documents per second whatever the encoding each side works in.
+// documents per second whatever the encoding each side works in. On a shared machine run it
+// with --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true: the ratios then
+// use the medians.
 
 #include <benchmark/benchmark.h>
 
@@ -214,6 +216,46 @@ namespace
 		State.SetBytesProcessed(State.iterations() * DocumentBytes());
 	}
 
+	// The same parse with RapidJSON's DOM destroyed outside the timing, to set beside ours.
+	void RapidJsonParseUtf8WithoutFree(benchmark::State& State)
+	{
+		const FDocument& Doc = GetDocument();
+		for (auto _ : State)
+		{
+			auto* Dom = new rapidjson::Document();
+			Dom->Parse(Doc.Utf8.c_str(), Doc.Utf8.size());
+			if (Dom->HasParseError())
+			{
+				State.SkipWithError("parse failed");
+				delete Dom;
+				break;
+			}
+			benchmark::DoNotOptimize(Dom);
+			State.PauseTiming();
+			delete Dom;
+			State.ResumeTiming();
+		}
+		State.SetBytesProcessed(State.iterations() * DocumentBytes());
+	}
+
+	// Our reader rounds every number correctly; RapidJSON does too only with this flag.
+	void RapidJsonParseUtf8FullPrecision(benchmark::State& State)
+	{
+		const FDocument& Doc = GetDocument();
+		for (auto _ : State)
+		{
+			rapidjson::Document Dom;
+			Dom.Parse<rapidjson::kParseFullPrecisionFlag>(Doc.Utf8.c_str(), Doc.Utf8.size());
+			if (Dom.HasParseError())
+			{
+				State.SkipWithError("parse failed");
+				break;
+			}
+			benchmark::DoNotOptimize(&Dom);
+		}
+		State.SetBytesProcessed(State.iterations() * DocumentBytes());
+	}
+
 	void RapidJsonParseUtf16(benchmark::State& State)
 	{
 		const FDocument& Doc = GetDocument();
@@ -325,19 +367,32 @@ namespace
 			std::printf("\nDocument: %.2f MB of UTF-8 text\n", double(DocumentBytes()) / 1e6);
 			PrintRatio("parse", "OurParse", "RapidJsonParseUtf8", 0.5);
 			PrintRatio("parse (RapidJSON from UTF-16)", "OurParse", "RapidJsonParseUtf16", 0.5);
-			PrintRatio("parse, our DOM freed outside the timing", "OurParseWithoutFree", "RapidJsonParseUtf8", 0.5);
+			PrintRatio("parse, both DOMs freed outside the timing", "OurParseWithoutFree", "RapidJsonParseUtf8WithoutFree", 0.5);
+			PrintRatio("parse (RapidJSON with full precision)", "OurParse", "RapidJsonParseUtf8FullPrecision", 0.5);
 			PrintRatio("pretty print", "OurPrintPretty", "RapidJsonPrintPrettyUtf8", 1.0);
 			PrintRatio("pretty print (RapidJSON to UTF-16)", "OurPrintPretty", "RapidJsonPrintPrettyUtf16", 1.0);
 			PrintRatio("pretty print of a DOM our parser made", "OurPrintPrettyParsedDom", "RapidJsonPrintPrettyUtf8", 1.0);
+			const double Parse = Ratio("OurParse", "RapidJsonParseUtf8");
+			const double Print = Ratio("OurPrintPretty", "RapidJsonPrintPrettyUtf8");
+			if (Parse > 0.0 && Print > 0.0)
+			{
+				std::printf("Summary (ours / RapidJSON, UTF-8 DOM, frees included): parse %.2f (goal 0.50), pretty print %.2f (goal 1.00)\n", Parse, Print);
+			}
 		}
 
 	private:
-		void PrintRatio(const char* What, const char* Ours, const char* Theirs, double Goal) const
+		// Throughput ours / theirs; 0 when either was not run.
+		double Ratio(const char* Ours, const char* Theirs) const
 		{
 			const auto O = Seconds.find(Ours);
 			const auto T = Seconds.find(Theirs);
-			if (O == Seconds.end() || T == Seconds.end()) { return; }
-			const double Ratio = T->second / O->second; // throughput ours / theirs
+			return O == Seconds.end() || T == Seconds.end() ? 0.0 : T->second / O->second;
+		}
+
+		void PrintRatio(const char* What, const char* Ours, const char* Theirs, double Goal) const
+		{
+			if (!Seconds.count(Ours) || !Seconds.count(Theirs)) { return; }
+			const double Ratio = this->Ratio(Ours, Theirs);
 			std::printf("%-42s ours / RapidJSON = %.2f (goal >= %.2f): %s\n", What, Ratio, Goal, Ratio >= Goal ? "met" : "NOT met");
 		}
 
@@ -345,12 +400,14 @@ namespace
 	};
 }
 
-// Our DOM is freed inside the timed loop, as RapidJSON's is; the WithoutFree variant leaves
-// the freeing out, to show what the allocator costs. ParsedDom prints a DOM that our parser
+// Each DOM is freed inside the timed loop; the WithoutFree variants leave the freeing out on
+// both sides, to show what the allocator costs. ParsedDom prints a DOM that our parser
 // allocated (in document order) rather than the generator's.
 BENCHMARK(OurParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(OurParseWithoutFree)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJsonParseUtf8)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJsonParseUtf8WithoutFree)->Unit(benchmark::kMillisecond);
+BENCHMARK(RapidJsonParseUtf8FullPrecision)->Unit(benchmark::kMillisecond);
 BENCHMARK(RapidJsonParseUtf16)->Unit(benchmark::kMillisecond);
 BENCHMARK(OurPrintPretty)->Unit(benchmark::kMillisecond);
 BENCHMARK(OurPrintPrettyParsedDom)->Unit(benchmark::kMillisecond);

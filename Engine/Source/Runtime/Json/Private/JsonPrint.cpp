@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "JsonTextUtils.h"
 #include "Policies/JsonPrintPolicy.h"
@@ -15,9 +16,36 @@ namespace
 
 	constexpr TCHAR HexDigits[] = u"0123456789abcdef";
 
-	FORCEINLINE bool IsPlain(TCHAR C)
+	constexpr char DigitPairs[] =
+		"00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+		"40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+		"8081828384858687888990919293949596979899";
+
+	// Digits of Value written straight as TCHARs, two at a time from the end.
+	FORCEINLINE int32 WriteDigits(uint64 Value, TCHAR* Out)
 	{
-		return C >= 0x20 && C != '"' && C != '\\' && (C < 0xD800 || C > 0xDFFF);
+		TCHAR Buffer[24];
+		TCHAR* P = Buffer + 24;
+		while (Value >= 100)
+		{
+			const uint32 Pair = uint32(Value % 100) * 2;
+			Value /= 100;
+			*--P = TCHAR(DigitPairs[Pair + 1]);
+			*--P = TCHAR(DigitPairs[Pair]);
+		}
+		if (Value >= 10)
+		{
+			const uint32 Pair = uint32(Value) * 2;
+			*--P = TCHAR(DigitPairs[Pair + 1]);
+			*--P = TCHAR(DigitPairs[Pair]);
+		}
+		else
+		{
+			*--P = TCHAR('0' + Value);
+		}
+		const int32 Count = int32(Buffer + 24 - P);
+		std::memcpy(Out, P, SIZE_T(Count) * sizeof(TCHAR));
+		return Count;
 	}
 }
 
@@ -25,16 +53,18 @@ namespace JsonPrivate
 {
 	int32 FormatInteger(int64 Value, TCHAR* Out)
 	{
-		char Buffer[MaxNumberChars];
-		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + MaxNumberChars, Value);
-		return Widen(Buffer, Result.ptr, Out);
+		if (Value < 0)
+		{
+			Out[0] = '-';
+			// Negated in unsigned arithmetic, so the most negative value is fine too.
+			return 1 + WriteDigits(uint64(0) - uint64(Value), Out + 1);
+		}
+		return WriteDigits(uint64(Value), Out);
 	}
 
 	int32 FormatUnsigned(uint64 Value, TCHAR* Out)
 	{
-		char Buffer[MaxNumberChars];
-		const std::to_chars_result Result = std::to_chars(Buffer, Buffer + MaxNumberChars, Value);
-		return Widen(Buffer, Result.ptr, Out);
+		return WriteDigits(Value, Out);
 	}
 
 	int32 FormatNumber(double Value, TCHAR* Out)
@@ -46,6 +76,7 @@ namespace JsonPrivate
 		}
 		if (std::fabs(Value) <= 9007199254740992.0 && Value == std::trunc(Value))
 		{
+			// Negative zero prints as 0, as before.
 			return FormatInteger(int64(Value), Out);
 		}
 		char Buffer[MaxNumberChars];
@@ -55,22 +86,57 @@ namespace JsonPrivate
 
 	void WriteQuotedString(TJsonPrintStream<TCHAR>& Stream, const TCHAR* Chars, int32 Count)
 	{
-		Stream.Append(TCHAR('"'));
 		const TCHAR* P = Chars;
 		const TCHAR* const End = Chars + Count;
+		// Most strings need no escape: they are checked and copied in the same pass, into room
+		// for the text and its quotes.
+		TCHAR* const Out = Stream.Reserve(Count + 2);
+		Out[0] = '"';
+		TCHAR* O = Out + 1;
+#if defined(__SSE2__)
+		const __m128i Quote = _mm_set1_epi16('"');
+		const __m128i Backslash = _mm_set1_epi16('\\');
+		const __m128i LastControl = _mm_set1_epi16(0x1F);
+		const __m128i SurrogateMask = _mm_set1_epi16(short(0xF800));
+		const __m128i SurrogateBits = _mm_set1_epi16(short(0xD800));
+		const __m128i Zero = _mm_setzero_si128();
+		while (End - P >= 8)
+		{
+			const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+			const __m128i Control = _mm_cmpeq_epi16(_mm_subs_epu16(Units, LastControl), Zero);
+			const __m128i Surrogate = _mm_cmpeq_epi16(_mm_and_si128(Units, SurrogateMask), SurrogateBits);
+			const __m128i Stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Units, Quote), _mm_cmpeq_epi16(Units, Backslash)), _mm_or_si128(Control, Surrogate));
+			// Stored whole: the room covers every unit up to End, and only the plain ones count.
+			_mm_storeu_si128(reinterpret_cast<__m128i*>(O), Units);
+			const int Mask = _mm_movemask_epi8(Stop);
+			if (Mask != 0)
+			{
+				const int32 Plain = int32(__builtin_ctz(unsigned(Mask)) >> 1);
+				P += Plain;
+				O += Plain;
+				break;
+			}
+			P += 8;
+			O += 8;
+		}
+#endif
+		while (P < End && *P != '"' && *P != '\\' && *P >= 0x20 && !IsSurrogate(*P)) { *O++ = *P++; }
+		if (LIKELY(P == End))
+		{
+			*O = '"';
+			Stream.Commit(Count + 2);
+			return;
+		}
+
+		Stream.Commit(int32(O - Out));
 		const TCHAR* Run = P;
 		while (P < End)
 		{
 			const TCHAR C = *P;
-			if (LIKELY(IsPlain(C)))
-			{
-				++P;
-				continue;
-			}
 			// A well-formed surrogate pair is written as it is.
 			if (C >= 0xD800 && C <= 0xDBFF && P + 1 < End && P[1] >= 0xDC00 && P[1] <= 0xDFFF)
 			{
-				P += 2;
+				P = FindPrintStop(P + 2, End);
 				continue;
 			}
 			if (P > Run) { Stream.Append(Run, int32(P - Run)); }
@@ -96,8 +162,8 @@ namespace JsonPrivate
 				break;
 			}
 			Stream.Commit(Written);
-			++P;
-			Run = P;
+			Run = P + 1;
+			P = FindPrintStop(Run, End);
 		}
 		if (P > Run) { Stream.Append(Run, int32(P - Run)); }
 		Stream.Append(TCHAR('"'));

@@ -9,6 +9,7 @@
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "JsonTextUtils.h"
+#include "Misc/Char.h"
 #include "Policies/JsonPrintPolicy.h"
 
 namespace JsonPrivate
@@ -84,7 +85,6 @@ namespace
 		1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 	FORCEINLINE bool IsDigit(TCHAR C) { return C >= '0' && C <= '9'; }
-	FORCEINLINE bool IsWhiteSpace(TCHAR C) { return C == ' ' || C == '\n' || C == '\t' || C == '\r'; }
 
 	FORCEINLINE int32 HexValue(TCHAR C)
 	{
@@ -94,6 +94,52 @@ namespace
 		return -1;
 	}
 
+	// The member-name hash TMap<FString, ...> uses (FNV-1a over case-folded units), computed
+	// while the name is still hot so the object is built without hashing each name again.
+	FORCEINLINE uint32 HashMemberName(const TCHAR* Chars, int32 Count)
+	{
+		uint32 Hash = 2166136261u;
+		for (int32 i = 0; i < Count; ++i) { Hash = (Hash ^ CharPrivate::FoldCase(Chars[i])) * 16777619u; }
+		return Hash;
+	}
+
+	// A hash for finding text met before in this document: a few loads instead of a loop over
+	// every unit. Matches are confirmed by comparing the text, so collisions only cost a probe.
+	FORCEINLINE uint32 QuickTextHash(const TCHAR* Chars, int32 Count)
+	{
+		uint64 Head = 0;
+		uint64 Tail = 0;
+		if (Count >= 4)
+		{
+			std::memcpy(&Head, Chars, sizeof(Head));
+			std::memcpy(&Tail, Chars + Count - 4, sizeof(Tail));
+		}
+		else
+		{
+			for (int32 i = 0; i < Count; ++i) { Head = (Head << 16) | uint64(Chars[i]); }
+		}
+		const uint64 Mixed = (Head * 0x9E3779B97F4A7C15ull) ^ ((Tail + uint64(Count)) * 0xC2B2AE3D27D4EB4Full);
+		return uint32(Mixed >> 32) ^ uint32(Mixed);
+	}
+
+	// Equality of two short runs of units, four at a time.
+	FORCEINLINE bool SameUnits(const TCHAR* A, const TCHAR* B, int32 Count)
+	{
+		int32 i = 0;
+		for (; i + 4 <= Count; i += 4)
+		{
+			uint64 X, Y;
+			std::memcpy(&X, A + i, sizeof(X));
+			std::memcpy(&Y, B + i, sizeof(Y));
+			if (X != Y) { return false; }
+		}
+		for (; i < Count; ++i)
+		{
+			if (A[i] != B[i]) { return false; }
+		}
+		return true;
+	}
+
 	struct FParseFrame
 	{
 		int32 ValueStart;
@@ -101,22 +147,25 @@ namespace
 		bool bObject;
 	};
 
-	// The parser's working stacks. One set is kept between reads, so reading many documents does
-	// not grow them afresh each time.
+	struct FPendingKey
+	{
+		FString Name;
+		uint32 Hash;
+	};
+
+	// The parser's working stacks, made for one read.
 	struct FParseScratch
 	{
 		TArray<FParseFrame> Frames;
 		TArray<TSharedPtr<FJsonValue>> Values;
-		TArray<FString> Keys;
+		TArray<FPendingKey> Keys;
 		TJsonPrintStream<TCHAR> Text;
 
-		void Reset()
+		FParseScratch()
 		{
-			// Keeps the storage for the next read.
-			Frames.SetNum(0, false);
-			Values.SetNum(0, false);
-			Keys.SetNum(0, false);
-			Text.Reset();
+			Frames.Reserve(32);
+			Values.Reserve(256);
+			Keys.Reserve(128);
 		}
 	};
 
@@ -129,6 +178,10 @@ namespace
 		FJsonParser(const TCHAR* InBegin, int32 Length, FParseScratch& InScratch)
 			: P(InBegin), End(InBegin + Length), Frames(InScratch.Frames), Values(InScratch.Values), Keys(InScratch.Keys), Scratch(InScratch.Text)
 		{
+			// Sized to the text, so small reads stay cheap and large ones keep finding room.
+			while (NumInternedSlots < MaxInternedSlots && NumInternedSlots * 64 < Length) { NumInternedSlots *= 2; }
+			InternedTable.SetNum(NumInternedSlots);
+			Interned = InternedTable.GetData();
 		}
 
 		bool Parse(TSharedPtr<FJsonValue>& OutValue, EJson RequiredKind, int32 MaxDepth)
@@ -147,12 +200,9 @@ namespace
 		const TCHAR* GetError() const { return Error; }
 
 	private:
-		FORCEINLINE void SkipWhiteSpace()
-		{
-			while (P < End && IsWhiteSpace(*P)) { ++P; }
-		}
+		FORCEINLINE void SkipWhiteSpace() { P = JsonPrivate::SkipWhiteSpace(P, End); }
 
-		bool Fail(const TCHAR* Message)
+		FORCENOINLINE bool Fail(const TCHAR* Message)
 		{
 			Error = Message;
 			ErrorAt = P;
@@ -165,12 +215,53 @@ namespace
 			SkipWhiteSpace();
 			if (P == End) { return Fail(TEXT("Unexpected end of input: a member name was expected.")); }
 			if (*P != '"') { return Fail(TEXT("A member name in quotes was expected.")); }
-			FString& Key = Keys[Keys.Emplace()];
-			if (!ParseString(Key)) { return false; }
+			FPendingKey& Key = Keys[Keys.Emplace()];
+			const TCHAR* const Start = P + 1;
+			const TCHAR* const Stop = JsonPrivate::FindStringStop(Start, End);
+			if (LIKELY(Stop < End && *Stop == '"'))
+			{
+				const int32 Length = int32(Stop - Start);
+				Key.Name = JsonPrivate::MakeString(Start, Length);
+				Key.Hash = FindNameHash(Start, Length);
+				P = Stop + 1;
+			}
+			else
+			{
+				P = Stop;
+				if (!ParseStringRest(Key.Name, Start)) { return false; }
+				Key.Hash = HashMemberName(*Key.Name, Key.Name.Len());
+			}
 			SkipWhiteSpace();
 			if (P == End || *P != ':') { return Fail(TEXT("':' was expected after the member name.")); }
 			++P;
 			return true;
+		}
+
+		// The map hash of a member name. Objects of one document use the same few names over
+		// and over, so each distinct name is hashed once.
+		FORCEINLINE uint32 FindNameHash(const TCHAR* Chars, int32 Length)
+		{
+			if (Length > MaxInternedLength) { return HashMemberName(Chars, Length); }
+			const uint32 Quick = QuickTextHash(Chars, Length);
+			for (int32 Probe = 0; Probe < 8; ++Probe)
+			{
+				FKnownName& Slot = KnownNames[(Quick + uint32(Probe)) & (NumKnownNameSlots - 1)];
+				if (!Slot.Chars)
+				{
+					const uint32 Hash = HashMemberName(Chars, Length);
+					if (NumKnownNames < NumKnownNameSlots * 3 / 4)
+					{
+						Slot = FKnownName{Chars, Length, Quick, Hash};
+						++NumKnownNames;
+					}
+					return Hash;
+				}
+				if (Slot.QuickHash == Quick && Slot.Length == Length && SameUnits(Slot.Chars, Chars, Length))
+				{
+					return Slot.MapHash;
+				}
+			}
+			return HashMemberName(Chars, Length);
 		}
 
 		bool ParseValue(TSharedPtr<FJsonValue>& OutValue, int32 MaxDepth)
@@ -194,23 +285,22 @@ namespace
 					if (P < End && *P == (bObject ? '}' : ']'))
 					{
 						++P;
-						Value = CloseContainer();
+						if (bObject) { Value = CloseContainer(); }
+						else
+						{
+							// Arrays cannot be changed once made, so empty ones are shared too; objects
+							// can (AsObject gives them out for filling), so each gets its own.
+							Frames.Pop(false);
+							Value = Shared(EmptyArray, [] { return MakeShared<FJsonValueArray>(TArray<TSharedPtr<FJsonValue>>()); });
+						}
 						break;
 					}
 					if (bObject && !ParseMemberName()) { return false; }
 					continue;
 				}
 				case '"':
-				{
-					if (End - P >= 2 && P[1] == '"')
-					{
-						P += 2;
-						Value = Shared(EmptyString, [] { return MakeShared<FJsonValueString>(FString()); });
-						break;
-					}
 					if (!ParseStringValue(Value)) { return false; }
 					break;
-				}
 				case 't':
 					if (!ParseLiteral(TEXT("true"), 4)) { return false; }
 					Value = Shared(True, [] { return MakeShared<FJsonValueBoolean>(true); });
@@ -286,27 +376,33 @@ namespace
 
 		TSharedPtr<FJsonValue> CloseContainer()
 		{
-			const FParseFrame Frame = Frames.Pop();
+			const FParseFrame Frame = Frames.Pop(false);
 			const int32 Count = Values.Num() - Frame.ValueStart;
+			TSharedPtr<FJsonValue>* const Elements = Values.GetData() + Frame.ValueStart;
 			TSharedPtr<FJsonValue> Result;
 			if (Frame.bObject)
 			{
 				TSharedRef<FJsonObject> Object = MakeShared<FJsonObject>();
-				Object->Values.Reserve(Count);
+				auto& Pairs = Object->Values.GetPairSet();
+				Pairs.Reserve(Count);
+				FPendingKey* const Names = Keys.GetData() + Frame.KeyStart;
 				for (int32 i = 0; i < Count; ++i)
 				{
 					// A later member of the same name replaces the earlier one in its place.
-					Object->Values.Add(MoveTemp(Keys[Frame.KeyStart + i]), MoveTemp(Values[Frame.ValueStart + i]));
+					FPendingKey& Key = Names[i];
+					const int32 Existing = Pairs.FindIndexByHash(Key.Hash, Key.Name);
+					if (UNLIKELY(Existing != INDEX_NONE)) { Pairs.ReplaceAtIndex(Existing, MoveTemp(Key.Name), MoveTemp(Elements[i])); }
+					else { Pairs.AddNewByHash(Key.Hash, MoveTemp(Key.Name), MoveTemp(Elements[i])); }
 				}
 				Keys.SetNum(Frame.KeyStart, false);
 				Result = MakeShared<FJsonValueObject>(MoveTemp(Object));
 			}
 			else
 			{
-				TArray<TSharedPtr<FJsonValue>> Elements;
-				Elements.Reserve(Count);
-				for (int32 i = 0; i < Count; ++i) { Elements.Add(MoveTemp(Values[Frame.ValueStart + i])); }
-				Result = MakeShared<FJsonValueArray>(MoveTemp(Elements));
+				TArray<TSharedPtr<FJsonValue>> Array;
+				Array.Reserve(Count);
+				for (int32 i = 0; i < Count; ++i) { Array.Add(MoveTemp(Elements[i])); }
+				Result = MakeShared<FJsonValueArray>(MoveTemp(Array));
 			}
 			Values.SetNum(Frame.ValueStart, false);
 			return Result;
@@ -323,31 +419,42 @@ namespace
 			return true;
 		}
 
-		// A string value. Short texts met before in this document reuse the earlier value, since
-		// names of types, speakers and enumerators repeat throughout a file.
+		// A string value; P is on the opening quote. Short texts met before in this document
+		// reuse the earlier value, since names of types, speakers and enumerators repeat
+		// throughout a file.
 		bool ParseStringValue(TSharedPtr<FJsonValue>& OutValue)
 		{
 			const TCHAR* const Start = P + 1;
-			const TCHAR* Scan = Start;
-			while (Scan < End && Scan - Start <= MaxInternedLength && *Scan != '"' && *Scan != '\\' && *Scan >= 0x20) { ++Scan; }
-			if (Scan == End || *Scan != '"' || Scan - Start > MaxInternedLength)
+			const TCHAR* const Stop = JsonPrivate::FindStringStop(Start, End);
+			if (UNLIKELY(Stop == End || *Stop != '"'))
 			{
+				P = Stop;
 				FString Text;
-				if (!ParseString(Text)) { return false; }
+				if (!ParseStringRest(Text, Start)) { return false; }
 				OutValue = MakeShared<FJsonValueString>(MoveTemp(Text));
 				return true;
 			}
 
-			const int32 Length = int32(Scan - Start);
-			uint32 Hash = 2166136261u;
-			for (int32 i = 0; i < Length; ++i) { Hash = (Hash ^ uint32(Start[i])) * 16777619u; }
-			P = Scan + 1;
+			const int32 Length = int32(Stop - Start);
+			P = Stop + 1;
+			if (Length == 0)
+			{
+				OutValue = Shared(EmptyString, [] { return MakeShared<FJsonValueString>(FString()); });
+				return true;
+			}
+			if (Length > MaxInternedLength)
+			{
+				OutValue = MakeShared<FJsonValueString>(JsonPrivate::MakeString(Start, Length));
+				return true;
+			}
+
+			const uint32 Hash = QuickTextHash(Start, Length);
 			for (int32 Probe = 0; Probe < 8; ++Probe)
 			{
 				FInterned& Slot = Interned[(Hash + uint32(Probe)) & (NumInternedSlots - 1)];
 				if (!Slot.Value.IsValid())
 				{
-					OutValue = MakeShared<FJsonValueString>(FString(Length, Start));
+					OutValue = MakeShared<FJsonValueString>(JsonPrivate::MakeString(Start, Length));
 					if (NumInterned < NumInternedSlots * 3 / 4)
 					{
 						Slot = FInterned{Hash, Length, Start, OutValue};
@@ -355,39 +462,19 @@ namespace
 					}
 					return true;
 				}
-				if (Slot.Hash == Hash && Slot.Length == Length && std::memcmp(Slot.Chars, Start, SIZE_T(Length) * sizeof(TCHAR)) == 0)
+				if (Slot.Hash == Hash && Slot.Length == Length && SameUnits(Slot.Chars, Start, Length))
 				{
 					OutValue = Slot.Value;
 					return true;
 				}
 			}
-			OutValue = MakeShared<FJsonValueString>(FString(Length, Start));
+			OutValue = MakeShared<FJsonValueString>(JsonPrivate::MakeString(Start, Length));
 			return true;
 		}
 
-		// P is on the opening quote.
-		bool ParseString(FString& Out)
-		{
-			++P;
-			const TCHAR* const Start = P;
-			while (P < End)
-			{
-				const TCHAR C = *P;
-				if (C == '"')
-				{
-					Out = FString(int32(P - Start), Start);
-					++P;
-					return true;
-				}
-				if (C == '\\') { return ParseEscapedString(Out, Start); }
-				if (C < 0x20) { return Fail(TEXT("Control character in a string: it must be escaped.")); }
-				++P;
-			}
-			return Fail(TEXT("Unterminated string."));
-		}
-
-		// The slow path once a backslash is met; [Start, P) holds plain characters already.
-		bool ParseEscapedString(FString& Out, const TCHAR* Start)
+		// The rest of a string whose plain part [Start, P) was scanned already; P is on the
+		// first unit that stopped the scan. Plain runs between escapes are copied whole.
+		bool ParseStringRest(FString& Out, const TCHAR* Start)
 		{
 			Scratch.Reset();
 			Scratch.Append(Start, int32(P - Start));
@@ -396,17 +483,12 @@ namespace
 				const TCHAR C = *P;
 				if (C == '"')
 				{
-					Out = FString(Scratch.Num(), Scratch.GetData());
+					Out = JsonPrivate::MakeString(Scratch.GetData(), Scratch.Num());
 					++P;
 					return true;
 				}
 				if (C < 0x20) { return Fail(TEXT("Control character in a string: it must be escaped.")); }
-				if (C != '\\')
-				{
-					Scratch.Append(C);
-					++P;
-					continue;
-				}
+				// Only a backslash is left.
 				++P;
 				if (P == End) { break; }
 				switch (*P)
@@ -439,6 +521,9 @@ namespace
 					return Fail(TEXT("Unknown escape sequence in a string."));
 				}
 				++P;
+				const TCHAR* const Run = P;
+				P = JsonPrivate::FindStringStop(P, End);
+				Scratch.Append(Run, int32(P - Run));
 			}
 			return Fail(TEXT("Unterminated string."));
 		}
@@ -456,34 +541,35 @@ namespace
 			int32 SignificantDigits = 0;
 			int32 Exponent = 0;
 			bool bTruncated = false;
-			auto AddDigit = [&](int32 Digit, bool bFraction)
-			{
-				if (SignificantDigits < 19)
-				{
-					Mantissa = Mantissa * 10 + uint64(Digit);
-					if (Mantissa != 0) { ++SignificantDigits; }
-					if (bFraction) { --Exponent; }
-				}
-				else
-				{
-					bTruncated = true;
-					if (!bFraction) { ++Exponent; }
-				}
-			};
-
 			if (*P == '0')
 			{
 				++P;
 			}
 			else
 			{
-				while (P < End && IsDigit(*P)) { AddDigit(*P - '0', false); ++P; }
+				// Up to 19 digits fit in the mantissa; the rest only scale it.
+				const TCHAR* const DigitsStart = P;
+				while (P < End && IsDigit(*P) && P - DigitsStart < 19) { Mantissa = Mantissa * 10 + uint64(*P - '0'); ++P; }
+				SignificantDigits = int32(P - DigitsStart);
+				while (P < End && IsDigit(*P)) { bTruncated = true; ++Exponent; ++P; }
 			}
 			if (P < End && *P == '.')
 			{
 				++P;
 				if (P == End || !IsDigit(*P)) { return Fail(TEXT("Bad number: a digit was expected after '.'.")); }
-				while (P < End && IsDigit(*P)) { AddDigit(*P - '0', true); ++P; }
+				for (; P < End && IsDigit(*P); ++P)
+				{
+					if (SignificantDigits < 19)
+					{
+						Mantissa = Mantissa * 10 + uint64(*P - '0');
+						if (Mantissa != 0) { ++SignificantDigits; }
+						--Exponent;
+					}
+					else
+					{
+						bTruncated = true;
+					}
+				}
 			}
 			if (P < End && (*P == 'e' || *P == 'E'))
 			{
@@ -535,9 +621,25 @@ namespace
 			const TCHAR* Chars = nullptr;
 			TSharedPtr<FJsonValue> Value;
 		};
-		static constexpr int32 MaxInternedLength = 32;
-		static constexpr int32 NumInternedSlots = 512;
-		FInterned Interned[NumInternedSlots];
+		// Member names met before, with their map hash.
+		struct FKnownName
+		{
+			const TCHAR* Chars = nullptr;
+			int32 Length = 0;
+			uint32 QuickHash = 0;
+			uint32 MapHash = 0;
+		};
+		static constexpr int32 NumKnownNameSlots = 512;
+		FKnownName KnownNames[NumKnownNameSlots];
+		int32 NumKnownNames = 0;
+
+		// Long enough for names, enumerators and speakers; unique texts such as identifiers of 32
+		// hexadecimal digits would only fill the table.
+		static constexpr int32 MaxInternedLength = 24;
+		static constexpr int32 MaxInternedSlots = 4096;
+		int32 NumInternedSlots = 64;
+		TArray<FInterned> InternedTable;
+		FInterned* Interned = nullptr;
 		int32 NumInterned = 0;
 
 		static constexpr int32 NumSmallIntegers = 1024;
@@ -545,62 +647,14 @@ namespace
 		TSharedPtr<FJsonValue> False;
 		TSharedPtr<FJsonValue> Null;
 		TSharedPtr<FJsonValue> EmptyString;
+		TSharedPtr<FJsonValue> EmptyArray;
 		TSharedPtr<FJsonValue> SmallIntegers[NumSmallIntegers];
 
 		TArray<FParseFrame>& Frames;
 		TArray<TSharedPtr<FJsonValue>>& Values;
-		TArray<FString>& Keys;
+		TArray<FPendingKey>& Keys;
 		TJsonPrintStream<TCHAR>& Scratch;
 	};
-}
-
-namespace
-{
-	struct FKeptTextBuffer
-	{
-		// Texts longer than this get a buffer of their own, so the kept one stays modest.
-		static constexpr int32 MaxKeptLength = 1 << 24;
-
-		~FKeptTextBuffer() { std::free(Data); }
-
-		TCHAR* Data = nullptr;
-		int32 Capacity = 0;
-		bool bInUse = false;
-	};
-	FKeptTextBuffer KeptText;
-}
-
-template <class CharType>
-void TJsonReader<CharType>::CopyText(const TCHAR* Chars, int32 Count)
-{
-	TextLength = Count;
-	if (!KeptText.bInUse && Count <= FKeptTextBuffer::MaxKeptLength)
-	{
-		if (!KeptText.Data || Count > KeptText.Capacity)
-		{
-			std::free(KeptText.Data);
-			KeptText.Capacity = Count > 4096 ? Count : 4096;
-			KeptText.Data = static_cast<TCHAR*>(std::malloc(SIZE_T(KeptText.Capacity) * sizeof(TCHAR)));
-			check(KeptText.Data != nullptr);
-		}
-		if (Count > 0) { std::memcpy(KeptText.Data, Chars, SIZE_T(Count) * sizeof(TCHAR)); }
-		KeptText.bInUse = true;
-		bHoldsKeptBuffer = true;
-		Text = KeptText.Data;
-		return;
-	}
-	Content = FString(Count, Chars);
-	Text = *Content;
-}
-
-template <class CharType>
-void TJsonReader<CharType>::ReleaseText()
-{
-	if (bHoldsKeptBuffer)
-	{
-		KeptText.bInUse = false;
-		bHoldsKeptBuffer = false;
-	}
 }
 
 template <class CharType>
@@ -610,20 +664,10 @@ bool TJsonReader<CharType>::ReadRoot(TSharedPtr<FJsonValue>& OutValue, EJson Req
 	LineNumber = 0;
 	CharacterNumber = 0;
 
-	// Everything runs on one thread; the kept scratch is only taken when no read is using it.
-	static FParseScratch KeptScratch;
-	static bool bKeptScratchInUse = false;
-	FParseScratch LocalScratch;
-	const bool bUseKept = !bKeptScratchInUse;
-	FParseScratch& Scratch = bUseKept ? KeptScratch : LocalScratch;
-	bKeptScratchInUse = true;
-
+	FParseScratch Scratch;
 	FJsonParser Parser(Text, TextLength, Scratch);
 	TSharedPtr<FJsonValue> Value;
-	const bool bParsed = Parser.Parse(Value, RequiredKind, MaxDepth);
-	Scratch.Reset();
-	if (bUseKept) { bKeptScratchInUse = false; }
-	if (bParsed)
+	if (Parser.Parse(Value, RequiredKind, MaxDepth))
 	{
 		OutValue = MoveTemp(Value);
 		return true;

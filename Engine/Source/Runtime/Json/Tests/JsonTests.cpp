@@ -628,3 +628,133 @@ TEST(JsonTests, ReadersOwnTheirText)
 	ASSERT_TRUE(FJsonSerializer::Deserialize(ReaderA, Object)); // reading again gives the same
 	EXPECT_EQ(U8(Object->GetStringField(TEXT("Which"))), "first");
 }
+
+TEST(JsonTests, StringScansStopAtEveryPosition)
+{
+	// Strings are read and printed several units at a time; put each kind of special unit at
+	// every position of strings around that block size, and also at the very end of the text.
+	const TCHAR Specials[] = {'"', '\\', '\n', 0x01, 0x1F, 0xD800, 0xDC00, 0xD83D};
+	for (int32 Length = 1; Length <= 34; ++Length)
+	{
+		for (int32 At = 0; At < Length; ++At)
+		{
+			for (const TCHAR Special : Specials)
+			{
+				FString Text;
+				for (int32 i = 0; i < Length; ++i) { Text.AppendChar(i == At ? Special : TCHAR(i % 2 ? 0xE9 : 'a' + i % 26)); }
+				if (Special == 0xD83D && At + 1 < Length) { Text[At + 1] = 0xDE00; } // a well-formed pair
+
+				TSharedRef<FJsonObject> Object = MakeShared<FJsonObject>();
+				Object->SetStringField(Text, Text);
+				const FString Printed = Condensed(Object);
+				TSharedPtr<FJsonObject> Back = ReadObject(Printed);
+				ASSERT_TRUE(Back.IsValid()) << U8(Printed);
+				ASSERT_EQ(Back->Values.Num(), 1);
+				const auto& Pair = *Back->Values.begin();
+				EXPECT_TRUE(Pair.Key.View() == Text.View()) << Length << " " << At << " " << int32(Special);
+				EXPECT_TRUE(Pair.Value->AsString().View() == Text.View()) << Length << " " << At << " " << int32(Special);
+				// The name is found through the map, so its hash is the map's own.
+				EXPECT_TRUE(Back->HasField(Text));
+
+				// An unescaped control character or quote, and a string cut off, are refused.
+				if (Special < 0x20)
+				{
+					FString Raw = TEXT("\"");
+					Raw += Text;
+					Raw += TEXT("\"");
+					EXPECT_FALSE(ReadValue(Raw).IsValid());
+				}
+				if (Special != '"')
+				{
+					FString Cut = TEXT("\"");
+					Cut += Text;
+					EXPECT_FALSE(ReadValue(Cut).IsValid());
+				}
+			}
+		}
+	}
+}
+
+TEST(JsonTests, WhiteSpaceRunsAndNonAsciiNames)
+{
+	// Long runs of every kind of white space, ending at a block edge or at the end of the text.
+	for (int32 Run = 0; Run <= 20; ++Run)
+	{
+		FString Pad;
+		for (int32 i = 0; i < Run; ++i) { Pad.AppendChar(TEXT(" \t\n\r")[i % 4]); }
+		const FString Text = Pad + TEXT("{") + Pad + TEXT("\"A\"") + Pad + TEXT(":") + Pad + TEXT("[") + Pad + TEXT("1") + Pad + TEXT(",") + Pad + TEXT("[]") + Pad + TEXT("]") + Pad + TEXT("}") + Pad;
+		TSharedPtr<FJsonObject> Object = ReadObject(Text);
+		ASSERT_TRUE(Object.IsValid()) << Run;
+		ASSERT_EQ(Object->GetArrayField(TEXT("a")).Num(), 2);
+		EXPECT_EQ(Object->GetArrayField(TEXT("a"))[1]->AsArray().Num(), 0);
+	}
+
+	// Names that differ only in the case of non-ASCII letters, and escaped names, are one member.
+	TSharedPtr<FJsonObject> Object = ReadObject(FromU8("{\"Ärger\": 1, \"\\u00e4RGER\": 2, \"Ω\": 3, \"ω\": 4}"));
+	ASSERT_TRUE(Object.IsValid());
+	EXPECT_EQ(Object->Values.Num(), 2);
+	EXPECT_EQ(Object->GetIntegerField(FromU8("ärger")), 2);
+	EXPECT_EQ(Object->GetIntegerField(FromU8("Ω")), 4);
+}
+
+TEST(JsonTests, IntegerPrintingBoundaries)
+{
+	struct FCase { int64 Value; const char* Text; };
+	const FCase Cases[] = {
+		{0, "0"}, {9, "9"}, {10, "10"}, {99, "99"}, {100, "100"}, {-1, "-1"}, {-10, "-10"}, {-100, "-100"},
+		{1023, "1023"}, {1024, "1024"}, {999999999999, "999999999999"}, {1000000000000, "1000000000000"},
+		{INT64_MAX, "9223372036854775807"}, {INT64_MIN, "-9223372036854775808"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FString Out;
+		TSharedRef<TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>> Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
+		Writer->WriteValue(Case.Value);
+		ASSERT_TRUE(Writer->Close());
+		EXPECT_EQ(U8(Out), Case.Text);
+	}
+	FString Out;
+	TSharedRef<TJsonWriter<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>> Writer = TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out);
+	Writer->WriteValue(uint64(UINT64_MAX));
+	ASSERT_TRUE(Writer->Close());
+	EXPECT_EQ(U8(Out), "18446744073709551615");
+
+	// Repeated and shared values read back as independent numbers.
+	TSharedPtr<FJsonValue> Array = ReadValue(TEXT("[1023, 1024, 1023, -0, 0, 12345678901234567890, []]"));
+	ASSERT_TRUE(Array.IsValid());
+	const TArray<TSharedPtr<FJsonValue>>& Elements = Array->AsArray();
+	ASSERT_EQ(Elements.Num(), 7);
+	EXPECT_EQ(Elements[0]->AsNumber(), 1023.0);
+	EXPECT_EQ(Elements[1]->AsNumber(), 1024.0);
+	EXPECT_EQ(Elements[2]->AsNumber(), 1023.0);
+	EXPECT_TRUE(std::signbit(Elements[3]->AsNumber()));
+	EXPECT_FALSE(std::signbit(Elements[4]->AsNumber()));
+	EXPECT_EQ(Elements[5]->AsNumber(), 12345678901234567890.0);
+	EXPECT_EQ(Elements[6]->Type, EJson::Array);
+}
+
+TEST(JsonTests, RepeatedNamesAndTextsStayApart)
+{
+	// Texts met again are looked up by their ends and length first: texts alike there but not
+	// in the middle must stay apart, in names and in values, and names still ignore case.
+	FString Text = TEXT("[");
+	for (int32 i = 0; i < 3; ++i)
+	{
+		Text += TEXT("{\"abcdXXXXwxyz\": \"headXmidtail\", \"abcdYYYYwxyz\": \"headYmidtail\", \"ABCDxxxxWXYZ\": \"headXmidtail\", \"ab\": \"a\", \"aB\": \"b\"},");
+	}
+	Text += TEXT("0]");
+	TSharedPtr<FJsonValue> Value = ReadValue(Text);
+	ASSERT_TRUE(Value.IsValid());
+	const TArray<TSharedPtr<FJsonValue>>& Elements = Value->AsArray();
+	ASSERT_EQ(Elements.Num(), 4);
+	for (int32 i = 0; i < 3; ++i)
+	{
+		const TSharedPtr<FJsonObject>& Object = Elements[i]->AsObject();
+		ASSERT_EQ(Object->Values.Num(), 3);
+		EXPECT_EQ(U8(Object->GetStringField(TEXT("abcdxxxxwxyz"))), "headXmidtail");
+		EXPECT_EQ(U8(Object->GetStringField(TEXT("abcdyyyywxyz"))), "headYmidtail");
+		EXPECT_EQ(U8(Object->GetStringField(TEXT("AB"))), "b");
+		// The later spelling replaces the name too.
+		EXPECT_EQ(U8(Object->Values.begin()->Key), "ABCDxxxxWXYZ");
+	}
+}

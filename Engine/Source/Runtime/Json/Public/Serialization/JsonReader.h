@@ -23,9 +23,10 @@ public:
 	// Containers nested deeper than this fail the read.
 	static constexpr int32 MaxDepth = 512;
 
-	explicit TJsonReader(const FString& InContent) { CopyText(*InContent, InContent.Len()); }
+	// The reader keeps its own copy of the text and parses straight from it.
+	explicit TJsonReader(const FString& InContent) : Content(InContent), Text(*Content), TextLength(Content.Len()) {}
 	explicit TJsonReader(FString&& InContent) : Content(MoveTemp(InContent)), Text(*Content), TextLength(Content.Len()) {}
-	virtual ~TJsonReader() { ReleaseText(); }
+	virtual ~TJsonReader() = default;
 	TJsonReader(const TJsonReader&) = delete;
 	TJsonReader& operator=(const TJsonReader&) = delete;
 
@@ -41,15 +42,9 @@ protected:
 	// kind). White space may surround it; anything else after it fails the read.
 	bool ReadRoot(TSharedPtr<FJsonValue>& OutValue, EJson RequiredKind);
 
-	// A copy of the caller's text goes into one buffer kept between readers when no other reader
-	// holds it, so reading file after file does not allocate and free a large block each time.
-	void CopyText(const TCHAR* Chars, int32 Count);
-	void ReleaseText();
-
 	FString Content;
 	const TCHAR* Text = nullptr;
 	int32 TextLength = 0;
-	bool bHoldsKeptBuffer = false;
 	FString ErrorMessage;
 	uint32 LineNumber = 0;
 	uint32 CharacterNumber = 0;

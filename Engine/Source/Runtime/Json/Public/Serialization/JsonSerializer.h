@@ -89,9 +89,11 @@ private:
 	template <class WriterType>
 	static void PushContainer(WriterType& W, FEntryStack& Stack, const FJsonObject* Object, const TArray<TSharedPtr<FJsonValue>>* Array)
 	{
-		// Printing walks many small heap blocks, so the blocks each entry will need are
-		// fetched ahead while the container's entries are collected.
+		// Printing walks many small heap blocks, so every member's blocks (and an array's first
+		// elements) are fetched ahead while the entries are collected; WriteEntries keeps
+		// fetching a fixed distance ahead of the entry it writes.
 		const int32 Begin = Stack.Entries.Num();
+		int32 Index = 0;
 		if (Object)
 		{
 			ReserveEntries(Stack, Begin + Object->Values.Num());
@@ -107,7 +109,7 @@ private:
 			ReserveEntries(Stack, Begin + Array->Num());
 			for (const TSharedPtr<FJsonValue>& Element : *Array)
 			{
-				__builtin_prefetch(Element.Get());
+				if (Index++ < PrefetchAhead) { __builtin_prefetch(Element.Get()); }
 				Stack.Entries.Add(FEntry{nullptr, Element.Get()});
 			}
 		}
@@ -140,11 +142,19 @@ private:
 			else { W.WriteValue(Value->AsString()); }
 			break;
 		case EJson::Number:
-			W.WriteValue(Value->AsNumber());
+		{
+			double Number = 0.0;
+			if (!Value->TryGetNumber(Number)) { Number = Value->AsNumber(); }
+			W.WriteValue(Number);
 			break;
+		}
 		case EJson::Boolean:
-			W.WriteValue(Value->AsBool());
+		{
+			bool bValue = false;
+			if (!Value->TryGetBool(bValue)) { bValue = Value->AsBool(); }
+			W.WriteValue(bValue);
 			break;
+		}
 		case EJson::Array:
 			if (!CanNest(W, Stack)) { break; }
 			W.WriteArrayStart();
@@ -167,6 +177,8 @@ private:
 		}
 	}
 
+	// How far ahead value blocks are fetched, and (closer, once they have arrived) what they point to.
+	static constexpr int32 PrefetchAhead = 8;
 	static constexpr int32 PrefetchDistance = 4;
 
 	// What an entry a few places ahead will read beyond the value itself: its text, its elements,
@@ -223,11 +235,19 @@ private:
 				Stack.Frames.Pop();
 				continue;
 			}
-			// Copied out: writing may push entries and move the array.
-			const FEntry Entry = Stack.Entries[Top.Next++];
+			// Copied out: writing may push entries and move the array. The indices below are
+			// checked against Remaining.
+			const FEntry* const Entries = Stack.Entries.GetData();
+			const FEntry Entry = Entries[Top.Next++];
 			const int32 Remaining = Stack.Entries.Num() - Top.Next;
-			if (Remaining >= PrefetchDistance) { PrefetchPayload(Stack.Entries[Top.Next + PrefetchDistance - 1].Value); }
-			if (Remaining >= 2) { PrefetchMembers(Stack.Entries[Top.Next + 1].Value); }
+			if (Remaining >= PrefetchAhead)
+			{
+				const FEntry& Far = Entries[Top.Next + PrefetchAhead - 1];
+				__builtin_prefetch(Far.Value);
+				if (Far.Key) { __builtin_prefetch(**Far.Key); }
+			}
+			if (Remaining >= PrefetchDistance) { PrefetchPayload(Entries[Top.Next + PrefetchDistance - 1].Value); }
+			if (Remaining >= 2) { PrefetchMembers(Entries[Top.Next + 1].Value); }
 			WriteEntry(W, Stack, Entry);
 		}
 	}

@@ -24,6 +24,8 @@ public:
 	TJsonWriter(FString* InOutString, int32 InInitialIndent)
 		: OutString(InOutString), IndentLevel(InInitialIndent < 0 ? 0 : InInitialIndent)
 	{
+		// A string written into before is about the size of what comes next (a file saved again).
+		if (OutString && OutString->GetCharArray().Max() > 0) { Stream.Reserve(OutString->GetCharArray().Max()); }
 	}
 	virtual ~TJsonWriter() = default;
 	TJsonWriter(const TJsonWriter&) = delete;
@@ -86,7 +88,18 @@ public:
 	// the calls did not nest properly.
 	virtual bool Close()
 	{
-		if (OutString) { *OutString = FString(Stream.Num(), Stream.GetData()); }
+		if (OutString)
+		{
+			// Copied once into a block of its final size.
+			TArray<TCHAR>& Chars = OutString->GetCharArray();
+			const int32 Count = Stream.Num();
+			Chars.Reset(Count > 0 ? Count + 1 : 0);
+			if (Count > 0)
+			{
+				Chars.Append(Stream.GetData(), Count);
+				Chars.Add(TCHAR(0));
+			}
+		}
 		return Stack.Num() == 0 && !bMisused;
 	}
 
