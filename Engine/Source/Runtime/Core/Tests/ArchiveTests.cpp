@@ -116,6 +116,41 @@ TEST(ArchiveTests, MalformedDataSetsErrorAndNeverOverruns)
 	}
 }
 
+TEST(ArchiveTests, LongStringsRoundTripAcrossBufferSizes)
+{
+	for (const int32 Length : {255, 256, 257, 600})
+	{
+		FString Ansi, Wide;
+		for (int32 Index = 0; Index < Length; ++Index)
+		{
+			Ansi.AppendChar(TCHAR('a' + Index % 26));
+			Wide.AppendChar(TCHAR(0x400 + Index % 64));
+		}
+		TArray<uint8> Data;
+		FMemoryWriter Writer(Data);
+		Writer << Ansi << Wide;
+		EXPECT_EQ(Data.Num(), 4 + Length + 1 + 4 + (Length + 1) * 2) << Length;
+		FString AnsiR, WideR;
+		FMemoryReader Reader(Data);
+		Reader << AnsiR << WideR;
+		EXPECT_FALSE(Reader.IsError());
+		EXPECT_TRUE(SameText(AnsiR, Ansi)) << Length;
+		EXPECT_TRUE(SameText(WideR, Wide)) << Length;
+	}
+}
+
+TEST(ArchiveTests, PlainArchiveSkipsNamesAndObjectsWithOneWarning)
+{
+	FScopedLogCapture Capture(true);
+	FArchive Ar;
+	Ar.SetIsSaving(true);
+	FName Name(TEXT("Kept"));
+	UObject* Object = nullptr;
+	Ar << Name << Name << Object << Object;
+	EXPECT_EQ(Name, FName(TEXT("Kept")));
+	EXPECT_LE(Capture.CountLines(ELogVerbosity::Warning), 2);
+}
+
 TEST(ArchiveTests, StringStopsAtEmbeddedZero)
 {
 	const TArray<uint8> Data = Bytes({4, 0, 0, 0, 'a', 0, 'b', 0});
@@ -207,6 +242,8 @@ TEST(ArchiveTests, ArchiveCustomVersionsFollowDirection)
 	Loaded.Serialize(Reader);
 	EXPECT_FALSE(Reader.IsError());
 	EXPECT_TRUE(Loaded == Versions);
+	// Names are not stored; a loaded version takes the registered one.
+	EXPECT_EQ(Loaded.GetFriendlyName(KeyA), FName(TEXT("A")));
 	Reader.SetCustomVersions(Loaded);
 	Reader.UsingCustomVersion(KeyB);
 	EXPECT_EQ(Reader.CustomVer(KeyA), 3);

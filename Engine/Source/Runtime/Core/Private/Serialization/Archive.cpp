@@ -2,6 +2,7 @@
 
 #include "Logging/LogMacros.h"
 #include "Math/NumericLimits.h"
+#include "Math/UnrealMathUtility.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSerialization, Log, All);
 
@@ -16,6 +17,28 @@ FArchive::FArchive()
 	, ArIsObjectReferenceCollector(false)
 	, ArIsCountingMemory(false)
 {
+}
+
+FArchive& FArchive::operator<<(FName& Value)
+{
+	static bool bWarned = false;
+	if (!bWarned && (IsLoading() || IsSaving()))
+	{
+		bWarned = true;
+		UE_LOG(LogSerialization, Warning, TEXT("%s does not serialise names; they are skipped"), *GetArchiveName());
+	}
+	return *this;
+}
+
+FArchive& FArchive::operator<<(UObject*& Value)
+{
+	static bool bWarned = false;
+	if (!bWarned && (IsLoading() || IsSaving()))
+	{
+		bWarned = true;
+		UE_LOG(LogSerialization, Warning, TEXT("%s does not serialise object references; they are skipped"), *GetArchiveName());
+	}
+	return *this;
 }
 
 void FArchive::SetIsLoading(bool bInIsLoading)
@@ -174,12 +197,15 @@ FArchive& operator<<(FArchive& Ar, FString& Value)
 	Ar << SaveNum;
 	if (bAnsi)
 	{
-		TArray<uint8> Bytes;
-		Bytes.SetNumUninitialized(Length + 1);
+		// Narrowed through a small buffer: no allocation per string. The terminator goes with the last chunk.
+		uint8 Buffer[256];
 		const TCHAR* Chars = *Value;
-		for (int32 Index = 0; Index < Length; ++Index) { Bytes[Index] = uint8(Chars[Index]); }
-		Bytes[Length] = 0;
-		Ar.Serialize(Bytes.GetData(), Length + 1);
+		for (int32 Start = 0; Start <= Length; Start += int32(sizeof(Buffer)))
+		{
+			const int32 Count = FMath::Min(int32(sizeof(Buffer)), Length + 1 - Start);
+			for (int32 Index = 0; Index < Count; ++Index) { Buffer[Index] = uint8(Chars[Start + Index]); }
+			Ar.Serialize(Buffer, Count);
+		}
 	}
 	else
 	{

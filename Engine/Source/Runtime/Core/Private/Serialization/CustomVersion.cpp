@@ -21,6 +21,15 @@ namespace
 	}
 }
 
+FName FCustomVersion::GetFriendlyName() const
+{
+	if (FriendlyName.IsNone())
+	{
+		if (const FCustomVersion* Registered = Registry().GetVersion(Key)) { return Registered->FriendlyName; }
+	}
+	return FriendlyName;
+}
+
 FArchive& operator<<(FArchive& Ar, FCustomVersion& Version)
 {
 	return Ar << Version.Key << Version.Version;
@@ -39,7 +48,7 @@ const FCustomVersion* FCustomVersionContainer::GetVersion(const FGuid& CustomKey
 FName FCustomVersionContainer::GetFriendlyName(const FGuid& CustomKey) const
 {
 	const FCustomVersion* Version = GetVersion(CustomKey);
-	return Version ? Version->FriendlyName : FName();
+	return Version ? Version->GetFriendlyName() : FName();
 }
 
 void FCustomVersionContainer::SetVersion(const FGuid& CustomKey, int32 Version, FName FriendlyName)
@@ -74,7 +83,7 @@ FString FCustomVersionContainer::ToString(const FString& Indent) const
 	for (const FCustomVersion& Version : Versions)
 	{
 		Result += Indent;
-		Result += FString::Printf(TEXT("%s=%d (%s)\n"), *Version.Key.ToString(EGuidFormats::DigitsWithHyphens), Version.Version, *Version.FriendlyName.ToString());
+		Result += FString::Printf(TEXT("%s=%d (%s)\n"), *Version.Key.ToString(EGuidFormats::DigitsWithHyphens), Version.Version, *Version.GetFriendlyName().ToString());
 	}
 	return Result;
 }

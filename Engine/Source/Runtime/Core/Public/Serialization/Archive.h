@@ -27,10 +27,11 @@ public:
 
 	// Moves Length bytes between V and the archive. The base class has no storage: it does nothing.
 	virtual void Serialize(void* V, int64 Length) {}
-	// Names are not bytes: plain archives skip them; memory archives write them as strings.
-	virtual FArchive& operator<<(FName& Value) { return *this; }
-	// Object references need a linker; plain archives skip them.
-	virtual FArchive& operator<<(UObject*& Value) { return *this; }
+	// Names are not bytes: plain archives skip them (with a warning, once); memory archives write
+	// them as strings.
+	CORE_API virtual FArchive& operator<<(FName& Value);
+	// Object references need a linker, which this platform does not have: skipped, with a warning once.
+	CORE_API virtual FArchive& operator<<(UObject*& Value);
 
 	// Position and size of a seekable archive; INDEX_NONE when it has none.
 	virtual int64 Tell() { return INDEX_NONE; }

@@ -29,7 +29,8 @@ struct FCustomVersion
 	bool operator==(const FGuid& InKey) const { return Key == InKey; }
 	bool operator!=(const FGuid& InKey) const { return Key != InKey; }
 
-	FName GetFriendlyName() const { return FriendlyName; }
+	// The name given at registration; versions read from data carry none and take the registered one.
+	CORE_API FName GetFriendlyName() const;
 
 	// Key and version; the friendly name is not stored.
 	CORE_API friend FArchive& operator<<(FArchive& Ar, FCustomVersion& Version);
