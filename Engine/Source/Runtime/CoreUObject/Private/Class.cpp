@@ -77,6 +77,18 @@ void UStruct::AddCppProperty(FProperty* Property)
 	Property->Next = nullptr;
 }
 
+namespace
+{
+	bool HasInstancedReferenceProperty(const FProperty* PropertyLink)
+	{
+		for (const FProperty* Property = PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			if (Property->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference)) { return true; }
+		}
+		return false;
+	}
+}
+
 void UStruct::Link()
 {
 	if (SuperStruct && !SuperStruct->IsLinked())
@@ -166,6 +178,7 @@ void UScriptStruct::Link()
 	const int32 NativeSize = PropertiesSize;
 	const int32 NativeAlignment = MinAlignment;
 	UStruct::Link();
+	if (HasInstancedReferenceProperty(PropertyLink)) { StructFlags |= STRUCT_HasInstancedReference; }
 	if (CppStructOps)
 	{
 		PropertiesSize = NativeSize;
@@ -364,6 +377,7 @@ void UClass::Link()
 	}
 	if (!ClassConfigName.IsNone()) { ClassFlags |= CLASS_Config; }
 	UStruct::Link();
+	if (HasInstancedReferenceProperty(PropertyLink)) { ClassFlags |= CLASS_HasInstancedReference; }
 	if (HasAnyClassFlags(CLASS_Native))
 	{
 		PropertiesSize = NativeSize;

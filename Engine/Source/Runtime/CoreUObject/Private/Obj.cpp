@@ -1,4 +1,5 @@
 #include "UObject/Object.h"
+#include "UObject/LinkerCustomVersion.h"
 
 #include "Logging/LogMacros.h"
 #include "Misc/ConfigCacheIni.h"
@@ -282,4 +283,9 @@ void FObjectSystemPrivate::DestroyObject(UObject* Object)
 	const SIZE_T Alignment = SIZE_T(Class && Class->GetMinAlignment() > 16 ? Class->GetMinAlignment() : 16);
 	Object->~UObject();
 	::operator delete(static_cast<void*>(Object), std::align_val_t(Alignment));
+}
+
+int32 UObject::GetLinkerCustomVersion(FGuid CustomVersionKey) const
+{
+	return FLinkerCustomVersion::Get(this, CustomVersionKey);
 }

@@ -11,4 +11,6 @@ class UStruct;
 namespace UE::CoreUObject::Private
 {
 	void ForEachObjectReference(const UStruct* Struct, void* Container, TFunctionRef<void(UObject*& Reference)> Visitor);
+	// Only the references held by instanced properties (CPF_InstancedReference), wherever they are nested.
+	void ForEachInstancedReference(const UStruct* Struct, void* Container, TFunctionRef<void(UObject*& Reference)> Visitor);
 }

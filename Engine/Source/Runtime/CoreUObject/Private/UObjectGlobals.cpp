@@ -5,6 +5,8 @@
 
 #include "Logging/LogMacros.h"
 #include "ObjectSystemPrivate.h"
+#include "ReferenceWalker.h"
+#include "Containers/Map.h"
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
@@ -110,6 +112,33 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	}
 }
 
+namespace
+{
+	// An instanced reference the new object took from its archetype that points at one of the archetype's
+	// own subobjects gets a subobject of its own: the one its constructor made under that name, else a copy.
+	void InstanceSubobjects(UObject* Object, UObject* Archetype)
+	{
+		TMap<UObject*, UObject*> Instances;
+		UE::CoreUObject::Private::ForEachInstancedReference(Object->GetClass(), Object, [Object, Archetype, &Instances](UObject*& Reference) {
+			if (Reference->GetOuter() != Archetype) { return; }
+			if (UObject* const* Done = Instances.Find(Reference))
+			{
+				Reference = *Done;
+				return;
+			}
+			UObject* Instance = StaticFindObjectFast(Reference->GetClass(), Object, Reference->GetFName());
+			if (!Instance)
+			{
+				const bool bNameTaken = FObjectSystemPrivate::FindByOuterAndName(Object, Reference->GetFName()) != nullptr;
+				Instance = StaticDuplicateObject(Reference, Object, bNameTaken ? NAME_None : Reference->GetFName());
+			}
+			if (!Instance) { return; }
+			Instances.Add(Reference, Instance);
+			Reference = Instance;
+		});
+	}
+}
+
 UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& Params)
 {
 	UClass* Class = const_cast<UClass*>(Params.Class);
@@ -150,12 +179,13 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	void* Memory = ::operator new(Size, std::align_val_t(Alignment));
 	std::memset(Memory, 0, Size);
 	UObject* Object = static_cast<UObject*>(Memory);
+	UObject* Archetype = nullptr;
 	{
 		FObjectInitializer Initializer(Object, Class, Outer, Name, Params.SetFlags);
 		Class->ClassConstructor(Initializer);
 		// Script-added properties live past the native part and have no C++ constructor; they start
 		// as the class default object has them.
-		UObject* Archetype = bIsCDO ? nullptr : Class->GetDefaultObject(false);
+		Archetype = bIsCDO ? nullptr : Class->GetDefaultObject(false);
 		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 		{
 			if (Property->GetOwnerStruct() && !static_cast<UClass*>(Property->GetOwnerStruct())->HasAnyClassFlags(CLASS_Native))
@@ -164,6 +194,10 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 				if (Archetype) { Property->CopyCompleteValue_InContainer(Object, Archetype); }
 			}
 		}
+	}
+	if (Archetype && Class->HasAnyClassFlags(CLASS_HasInstancedReference))
+	{
+		InstanceSubobjects(Object, Archetype);
 	}
 	if (bIsCDO && Class->HasAnyClassFlags(CLASS_Config))
 	{
@@ -181,8 +215,10 @@ UPackage* CreatePackage(const TCHAR* PackageName)
 		UE_LOG(LogUObjectGlobals, Error, TEXT("CreatePackage: '%s' is not a valid package name"), *Name);
 		return nullptr;
 	}
+	// The package class first: making it creates /Script/CoreUObject, which may be the package asked for.
+	UClass* PackageClass = UPackage::StaticClass();
 	if (UPackage* Existing = FindPackage(nullptr, *Name)) { return Existing; }
-	FStaticConstructObjectParameters Params(UPackage::StaticClass());
+	FStaticConstructObjectParameters Params(PackageClass);
 	Params.Name = FName(*Name);
 	Params.SetFlags = RF_Public;
 	return static_cast<UPackage*>(StaticConstructObject_Internal(Params));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 
 #include "Misc/Char.h"
@@ -563,6 +564,7 @@ void FStructProperty::LinkInternal()
 	if (Struct->StructFlags & STRUCT_IsPlainOldData) { SetPropertyFlags(CPF_IsPlainOldData); }
 	if (Struct->StructFlags & STRUCT_ZeroConstructor) { SetPropertyFlags(CPF_ZeroConstructor); }
 	if (ICppStructOps* Ops = Struct->GetCppStructOps(); Ops && Ops->HasGetTypeHash()) { SetPropertyFlags(CPF_HasGetValueTypeHash); }
+	if (Struct->StructFlags & STRUCT_HasInstancedReference) { SetPropertyFlags(CPF_ContainsInstancedReference); }
 }
 
 bool FStructProperty::ContainsObjectReference() const
@@ -575,6 +577,21 @@ bool FStructProperty::ContainsObjectReference() const
 }
 
 // ---- object and class properties ----
+
+void FObjectPropertyBase::LinkInternal()
+{
+	SetPropertyFlags(CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash);
+	// A reference to a DefaultToInstanced class is instanced as if marked Instanced. The flag is looked
+	// up the super chain because the referenced class may not be linked (flags inherited) yet.
+	for (const UClass* Class = PropertyClass; Class; Class = Class->GetSuperClass())
+	{
+		if (Class->HasAnyClassFlags(CLASS_DefaultToInstanced))
+		{
+			SetPropertyFlags(CPF_InstancedReference | CPF_ExportObject);
+			break;
+		}
+	}
+}
 
 void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
@@ -709,10 +726,27 @@ const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 	return bOk ? P : nullptr;
 }
 
+namespace
+{
+	// A container is not itself an instanced reference: its elements are, and it says it holds some.
+	void LinkContainerInstancing(FProperty* Container, std::initializer_list<const FProperty*> Inners)
+	{
+		Container->ClearPropertyFlags(CPF_InstancedReference);
+		for (const FProperty* Inner : Inners)
+		{
+			if (Inner && Inner->HasAnyPropertyFlags(CPF_InstancedReference | CPF_ContainsInstancedReference))
+			{
+				Container->SetPropertyFlags(CPF_ContainsInstancedReference);
+			}
+		}
+	}
+}
+
 void FArrayProperty::LinkInternal()
 {
 	if (Inner) { Inner->LinkInternal(); }
 	SetPropertyFlags(CPF_ZeroConstructor);
+	LinkContainerInstancing(this, {Inner});
 }
 
 // ---- sets and maps ----
@@ -815,6 +849,7 @@ void FSetProperty::LinkInternal()
 {
 	FHashedContainerProperty::LinkInternal();
 	if (ElementProp) { ElementProp->LinkInternal(); }
+	LinkContainerInstancing(this, {ElementProp});
 	checkf(!ElementProp || ElementProp->HasAnyPropertyFlags(CPF_HasGetValueTypeHash), TEXT("a set element type needs a GetTypeHash"));
 }
 
@@ -844,6 +879,7 @@ void FMapProperty::LinkInternal()
 	FHashedContainerProperty::LinkInternal();
 	if (KeyProp) { KeyProp->LinkInternal(); }
 	if (ValueProp) { ValueProp->LinkInternal(); }
+	LinkContainerInstancing(this, {KeyProp, ValueProp});
 	checkf(!KeyProp || KeyProp->HasAnyPropertyFlags(CPF_HasGetValueTypeHash), TEXT("a map key type needs a GetTypeHash"));
 }
 

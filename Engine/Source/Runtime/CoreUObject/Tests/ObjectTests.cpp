@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Misc/ConfigCacheIni.h"
+#include "Serialization/MemoryReader.h"
+#include "Serialization/MemoryWriter.h"
 #include "ReflectionFixture.h"
 #include "Templates/Casts.h"
 #include "UObject/Class.h"
@@ -260,4 +262,27 @@ TEST_F(ObjectTests, ObjectIteratorsWalkInCreationOrder)
 	int32 ExactChildren = 0;
 	for (TObjectIterator<UTestObject> It(RF_ClassDefaultObject, false); It; ++It) { EXPECT_EQ(It->GetClass(), UTestObject::StaticClass()); ++ExactChildren; }
 	EXPECT_GT(ExactChildren, 0);
+}
+
+TEST_F(ObjectTests, SerializeOverridesAreReachedFromBothForms)
+{
+	UTestLater* Source = NewObject<UTestLater>();
+	Source->Value = 41;
+	TArray<uint8> Bytes;
+	FMemoryWriter Writer(Bytes);
+	Source->Serialize(Writer);
+	// The record form of an object that overrides only the plain one writes the same again.
+	FStructuredArchiveFromArchive Structured(Writer);
+	Source->Serialize(Structured.GetSlot().EnterRecord());
+	EXPECT_EQ(Bytes.Num(), 2 * int32(sizeof(int32)));
+
+	UTestLater* Target = NewObject<UTestLater>();
+	FMemoryReader Reader(Bytes);
+	Target->Serialize(Reader);
+	EXPECT_EQ(Target->Value, 41);
+	// The base writes nothing.
+	TArray<uint8> Empty;
+	FMemoryWriter EmptyWriter(Empty);
+	NewObject<UTestObject>()->UObject::Serialize(EmptyWriter);
+	EXPECT_EQ(Empty.Num(), 0);
 }

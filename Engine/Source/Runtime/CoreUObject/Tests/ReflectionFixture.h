@@ -333,4 +333,51 @@ class UTestLater : public UObject
 public:
 	UPROPERTY()
 	int32 Value = 1;
+
+	using UObject::Serialize;
+	virtual void Serialize(FArchive& Ar) override
+	{
+		Super::Serialize(Ar);
+		Ar << Value;
+	}
+};
+
+// A part every owner gets a copy of its own.
+UCLASS(DefaultToInstanced)
+class UTestPart : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	int32 Level = 1;
+};
+
+USTRUCT()
+struct FTestPartHolder
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	UTestPart* Part = nullptr;
+};
+
+UCLASS()
+class UTestPartOwner : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UPROPERTY()
+	UTestPart* Part = nullptr;
+	UPROPERTY(Instanced)
+	UObject* Marked = nullptr;
+	UPROPERTY()
+	UObject* Plain = nullptr;
+	UPROPERTY()
+	TArray<UTestPart*> Parts;
+	UPROPERTY()
+	TMap<FName, UTestPart*> PartsByName;
+	UPROPERTY()
+	FTestPartHolder Holder;
 };

@@ -356,6 +356,25 @@ TEST_F(ReflectionTests, SetAndMapPropertiesWorkThroughTheirHelpers)
 	ASSERT_NE(Object->Scores.Find(TEXT("Cid")), nullptr);
 	EXPECT_EQ(*Object->Scores.Find(TEXT("Cid")), 5);
 
+	// A default element already there is not the slot handed out, so filling the new one keeps it.
+	Object->NameSet.Add(NAME_None);
+	const int32 NewName = SetHelper.AddDefaultValue_Invalid_NeedsRehash();
+	*reinterpret_cast<FName*>(SetHelper.GetElementPtr(NewName)) = TEXT("Three");
+	SetHelper.Rehash();
+	EXPECT_EQ(Object->NameSet.Num(), 4);
+	EXPECT_TRUE(Object->NameSet.Contains(NAME_None));
+	EXPECT_TRUE(Object->NameSet.Contains(TEXT("Three")));
+	Object->NameSet.Remove(NAME_None);
+	Object->NameSet.Remove(TEXT("Three"));
+	Object->Scores.Add(FString(), 9);
+	const int32 NewPair = MapHelper.AddDefaultValue_Invalid_NeedsRehash();
+	*reinterpret_cast<FString*>(MapHelper.GetKeyPtr(NewPair)) = TEXT("Dee");
+	MapHelper.Rehash();
+	EXPECT_EQ(Object->Scores.FindRef(FString()), 9);
+	EXPECT_EQ(Object->Scores.FindRef(TEXT("Dee")), 0);
+	Object->Scores.Remove(FString());
+	Object->Scores.Remove(TEXT("Dee"));
+
 	FString Text;
 	Scores->ExportTextItem(Text, Scores->ContainerPtrToValuePtr<void>(Object), nullptr, Object, PPF_None);
 	EXPECT_EQ(Text, FString(TEXT("((\"Ann\",3),(\"Bob\",4),(\"Cid\",5))")));

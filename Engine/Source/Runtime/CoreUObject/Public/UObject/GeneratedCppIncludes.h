@@ -91,7 +91,17 @@ struct TScriptSetOps
 	static int32 GetMaxIndex(const void* C) { return AsSet(C).GetMaxIndex(); }
 	static bool IsValidIndex(const void* C, int32 Index) { return Index >= 0 && AsSet(C).IsValidId(FSetElementId::FromInteger(Index)); }
 	static uint8* GetElementPtr(void* C, int32 Index) { return reinterpret_cast<uint8*>(&AsSet(C)[FSetElementId::FromInteger(Index)]); }
-	static int32 AddDefaultValue(void* C) { return AsSet(C).Add(typename SetType::ElementType()).AsInteger(); }
+	// Appended without looking for an equal element, which would be overwritten: the caller fills the new
+	// slot and then rehashes.
+	static int32 AddDefaultValue(void* C)
+	{
+		typename SetType::ElementType Default{};
+		SetType& Set = AsSet(C);
+		uint32 Hash;
+		if constexpr (std::is_same_v<ContainerType, SetType>) { Hash = Set.HashKey(Default); }
+		else { Hash = Set.HashKey(Default.Key); }
+		return Set.AddNewByHash(Hash, MoveTemp(Default));
+	}
 	static int32 AddElement(void* C, const void* Element)
 	{
 		using Element_t = typename SetType::ElementType;

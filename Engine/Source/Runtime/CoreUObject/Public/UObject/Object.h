@@ -3,6 +3,8 @@
 // UObject: the base of every reflected class: lifecycle hooks, reflection dispatch (ProcessEvent) and
 // the link to its class.
 
+#include "Misc/Guid.h"
+#include "Serialization/StructuredArchive.h"
 #include "UObject/UObjectBaseUtility.h"
 
 class UFunction;
@@ -31,6 +33,14 @@ public:
 	virtual void FinishDestroy() {}
 	virtual FString GetDesc() { return FString(); }
 	virtual UWorld* GetWorld() const { return nullptr; }
+
+	// Reads or writes the object's own data; overrides call Super first. The base has nothing to write,
+	// and the record form goes to the plain archive under it, so overriding either form is enough.
+	virtual void Serialize(FArchive& Ar) {}
+	virtual void Serialize(FStructuredArchive::FRecord Record) { Serialize(Record.GetUnderlyingArchive()); }
+	// The version of a custom format this object was saved with: the latest registered one for an
+	// object made in memory, the package's for a loaded one (below 1 when the package lacks it).
+	int32 GetLinkerCustomVersion(FGuid CustomVersionKey) const;
 
 	// Finds a function on this object's class or its supers (not its interfaces).
 	UFunction* FindFunction(FName InName) const;

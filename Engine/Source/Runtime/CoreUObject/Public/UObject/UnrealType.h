@@ -445,7 +445,7 @@ public:
 		for (int32 Index = 0; Index < Count; ++Index) { static_cast<UObject**>(Dest)[Index] = static_cast<UObject* const*>(Src)[Index]; }
 	}
 	uint32 GetValueTypeHashInternal(const void* Src) const override { return GetTypeHash(GetObjectPropertyValue(Src)); }
-	void LinkInternal() override { SetPropertyFlags(CPF_IsPlainOldData | CPF_NoDestructor | CPF_ZeroConstructor | CPF_HasGetValueTypeHash); }
+	void LinkInternal() override;
 	bool ContainsObjectReference() const override { return true; }
 
 protected:
@@ -642,7 +642,7 @@ struct FScriptSetOps
 	int32 (*GetMaxIndex)(const void* Set);
 	bool (*IsValidIndex)(const void* Set, int32 Index);
 	uint8* (*GetElementPtr)(void* Set, int32 Index);
-	// Adds a default element (its hash is stale until Rehash); returns its index.
+	// Appends a default element even when an equal one is there (its hash is stale until Rehash); returns its index.
 	int32 (*AddDefaultValue)(void* Set);
 	// Adds a copy of Element (a set keeps one of equal elements; a map replaces the value of an equal key).
 	int32 (*AddElement)(void* Set, const void* Element);

@@ -1,0 +1,7 @@
+#include "UObject/ReflectedModule.h"
+
+// CoreUObject registers its own reflected types when it starts, as every reflected module does; it
+// cannot use IMPLEMENT_REFLECTED_MODULE, which makes a module depend on CoreUObject.
+void RegisterCoreUObjectTypes();
+using FCoreUObjectModule = TReflectedModule<FDefaultModuleImpl, &RegisterCoreUObjectTypes>;
+IMPLEMENT_MODULE_WITH_DEPENDENCIES(FCoreUObjectModule, CoreUObject, TEXT("Core"))
