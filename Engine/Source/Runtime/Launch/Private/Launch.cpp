@@ -17,6 +17,9 @@ static void LinkEngineModules()
 {
 	LINK_MODULE(Core);
 	LINK_MODULE(Json);
+	LINK_MODULE(CoreUObject);
+	LINK_MODULE(JsonUtilities);
+	LINK_MODULE(DeveloperSettings);
 }
 
 namespace
@@ -28,10 +31,14 @@ namespace
 
 		LinkEngineModules();
 		FConfigCacheIni::InitializeConfigSystem();
-		if (!FModuleManager::Get().LoadModule(TEXT("Core")) || !FModuleManager::Get().LoadModule(TEXT("Json")))
+		FModuleManager::Get().LoadAllRegisteredModules();
+		for (const TCHAR* Required : {TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings")})
 		{
-			UE_LOG(LogLaunch, Error, TEXT("The engine modules could not be started"));
-			return 1;
+			if (!FModuleManager::Get().IsModuleLoaded(Required))
+			{
+				UE_LOG(LogLaunch, Error, TEXT("The engine module %s could not be started"), Required);
+				return 1;
+			}
 		}
 
 		UE_LOG(LogLaunch, Log, TEXT("Project directory: %s"), *FPaths::ProjectDir());
