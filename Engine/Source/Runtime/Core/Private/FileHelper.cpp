@@ -105,7 +105,7 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 {
 	Result.Empty();
 	if (!Buffer || Size <= 0) { return; }
-	TArray<TCHAR>& Chars = Result.GetCharArray();
+	TArray<TCHAR> Chars;
 	if (Size >= 2 && Buffer[0] == 0xFF && Buffer[1] == 0xFE)
 	{
 		AppendUTF16(Chars, Buffer + 2, Size - 2, false);
@@ -122,7 +122,7 @@ void FFileHelper::BufferToString(FString& Result, const uint8* Buffer, int32 Siz
 	{
 		AppendFromUTF8(Chars, Buffer, Size);
 	}
-	if (Chars.Num() > 0) { Chars.Add(TCHAR(0)); }
+	if (Chars.Num() > 0) { Result = FString(Chars.Num(), Chars.GetData()); }
 }
 
 bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename, EHashOptions VerifyFlags, uint32 ReadFlags)

@@ -260,16 +260,16 @@ bool FPaths::CollapseRelativeDirectories(FString& InPath)
 
 void FPaths::RemoveDuplicateSlashes(FString& InPath)
 {
-	TArray<TCHAR>& Chars = InPath.GetCharArray();
-	if (Chars.Num() < 3) { return; }
+	const int32 Length = InPath.Len();
+	if (Length < 2) { return; }
+	TCHAR* Chars = InPath.begin();
 	int32 Write = 1;
-	for (int32 Read = 1; Read < Chars.Num() - 1; ++Read)
+	for (int32 Read = 1; Read < Length; ++Read)
 	{
 		if (Chars[Read] == TCHAR('/') && Chars[Write - 1] == TCHAR('/')) { continue; }
 		Chars[Write++] = Chars[Read];
 	}
-	Chars[Write++] = TCHAR(0);
-	Chars.SetNum(Write, false);
+	InPath.LeftInline(Write, false);
 }
 
 bool FPaths::IsDrive(const FString& InPath)

@@ -135,16 +135,13 @@ FString StringConv::UTF8ToFString(const ANSICHAR* Src, int32 SrcLen)
 {
 	FString Result;
 	if (!Src || SrcLen <= 0) { return Result; }
-	TArray<TCHAR>& Chars = Result.GetCharArray();
-	Chars.SetNumUninitialized(SrcLen + 1);
-	const int32 Written = UTF8ToUTF16(Src, SrcLen, Chars.GetData());
+	const int32 Written = UTF8ToUTF16(Src, SrcLen, Result.SetLenUninitialized(SrcLen));
 	if (Written == 0)
 	{
-		Chars.Empty();
+		Result.Empty();
 		return Result;
 	}
-	Chars[Written] = 0;
-	Chars.SetNum(Written + 1, /*bAllowShrinking*/ false);
+	Result.SetLenUninitialized(Written);
 	return Result;
 }
 

@@ -15,15 +15,6 @@
 
 namespace
 {
-	// TArray grows to exactly what is reserved; strings need amortised growth for appends.
-	FORCEINLINE void GrowFor(TArray<TCHAR>& Data, int32 NeededNum)
-	{
-		if (NeededNum > Data.Max())
-		{
-			Data.Reserve(std::max(NeededNum, DefaultCalculateSlackGrow(NeededNum, Data.Max())));
-		}
-	}
-
 	FORCEINLINE bool CharsEqual(const TCHAR* A, const TCHAR* B, int32 Count, ESearchCase::Type SearchCase)
 	{
 		if (SearchCase == ESearchCase::CaseSensitive)
@@ -148,34 +139,81 @@ namespace
 
 FString::FString(const ANSICHAR* Str)
 {
+	InitEmpty();
 	if (Str && *Str) { *this = StringConv::UTF8ToFString(Str, FCStringAnsi::Strlen(Str)); }
 }
 
 FString::FString(int32 InCount, const ANSICHAR* InSrc)
 {
+	InitEmpty();
 	if (InSrc && InCount > 0) { *this = StringConv::UTF8ToFString(InSrc, InCount); }
 }
 
 FString& FString::operator=(const TCHAR* Str)
 {
-	if (!Str || !*Str) { Data.Reset(); }
+	if (!Str || !*Str) { SetLenInternal(0); }
 	else { AssignChars(Str, FCString::Strlen(Str)); }
 	return *this;
 }
 
-void FString::AssignChars(const TCHAR* Str, int32 Count)
+void FString::Empty(int32 Slack)
 {
-	const TCHAR* Own = Data.GetData();
-	if (Own && Str >= Own && Str < Own + Data.Num())
+	SetLenInternal(0);
+	if (Slack < 0) { Slack = 0; }
+	if (Slack <= InlineCapacity || Slack != GetCapacity()) { Reallocate(Slack); }
+}
+
+void FString::Reallocate(int32 NewCapacity)
+{
+	const bool bWasInline = IsInlineStorage();
+	const int32 Keep = std::min(Len(), NewCapacity);
+	if (NewCapacity <= InlineCapacity)
 	{
-		FString Copy(Count, Str);
-		*this = MoveTemp(Copy);
+		if (bWasInline) { SetLenInternal(Keep); return; }
+		TCHAR* Old = Heap.Ptr;
+		std::memcpy(Inline, Old, SIZE_T(Keep) * sizeof(TCHAR));
+		Inline[InlineCapacity] = TCHAR(InlineCapacity); // inline again before the length is set
+		SetLenInternal(Keep);
+		FMemory::Free(Old);
 		return;
 	}
-	// Copied straight in: no zero-filling of the buffer first.
-	Data.Reset(Count + 1);
-	Data.Append(Str, Count);
-	Data.Add(TCHAR(0));
+	const SIZE_T Bytes = SIZE_T(NewCapacity + 1) * sizeof(TCHAR);
+	TCHAR* NewPtr;
+	if (bWasInline)
+	{
+		NewPtr = static_cast<TCHAR*>(FMemory::Malloc(Bytes, uint32(alignof(TCHAR))));
+		std::memcpy(NewPtr, Inline, SIZE_T(Keep) * sizeof(TCHAR));
+	}
+	else
+	{
+		NewPtr = static_cast<TCHAR*>(FMemory::Realloc(Heap.Ptr, Bytes, uint32(alignof(TCHAR))));
+	}
+	Heap.Ptr = NewPtr;
+	Heap.Capacity = NewCapacity;
+	Inline[InlineCapacity] = HeapTag;
+	SetLenInternal(Keep);
+}
+
+void FString::GrowSlow(int32 NeededLen, int32 Capacity)
+{
+	// The growth policy counts the terminator as an element, as the array it replaces did.
+	const int32 Grown = DefaultCalculateSlackGrow(NeededLen + 1, IsInlineStorage() ? 0 : Capacity + 1) - 1;
+	Reallocate(std::max(NeededLen, Grown));
+}
+
+void FString::AssignChars(const TCHAR* Str, int32 Count)
+{
+	if (Count <= 0) { SetLenInternal(0); return; }
+	if (Count > GetCapacity())
+	{
+		// Str cannot be our own text here (that is never longer than the capacity).
+		SetLenInternal(0);
+		Reallocate(Count);
+	}
+	// Copied straight in, no zero-filling first; memmove because S = *S + N overlaps.
+	TCHAR* Dest = RawData();
+	std::memmove(Dest, Str, SIZE_T(Count) * sizeof(TCHAR));
+	SetLenInternal(Count);
 }
 
 // Appending
@@ -184,15 +222,18 @@ FString& FString::Append(const TCHAR* Str, int32 Count)
 {
 	if (!Str || Count <= 0) { return *this; }
 	const int32 OldLen = Len();
-	const TCHAR* Own = Data.GetData();
-	const bool bAliased = Own && Str >= Own && Str < Own + Data.Num();
-	const SIZE_T Offset = bAliased ? SIZE_T(Str - Own) : 0;
-	GrowFor(Data, OldLen + Count + 1);
-	if (bAliased) { Str = Data.GetData() + Offset; }
-	Data.AddUninitialized(Data.Num() == 0 ? Count + 1 : Count);
-	TCHAR* Dest = Data.GetData();
+	if (OldLen + Count > GetCapacity())
+	{
+		// S += S: growing moves the text Str points at.
+		const TCHAR* Own = RawData();
+		const bool bAliased = Str >= Own && Str <= Own + OldLen;
+		const SIZE_T Offset = bAliased ? SIZE_T(Str - Own) : 0;
+		GrowFor(OldLen + Count);
+		if (bAliased) { Str = RawData() + Offset; }
+	}
+	TCHAR* Dest = RawData();
 	std::memmove(Dest + OldLen, Str, SIZE_T(Count) * sizeof(TCHAR));
-	Dest[OldLen + Count] = 0;
+	SetLenInternal(OldLen + Count);
 	return *this;
 }
 
@@ -205,8 +246,8 @@ void FString::AppendInt(int32 Num)
 
 void FString::PathAppend(const TCHAR* Str, int32 StrLength)
 {
-	const TCHAR* Own = Data.GetData();
-	if (Own && Str >= Own && Str < Own + Data.Num())
+	const TCHAR* Own = RawData();
+	if (Str && Str >= Own && Str <= Own + Len())
 	{
 		// S /= S: adding the separator may move the text Str points at.
 		const FString Copy(StrLength, Str);
@@ -214,7 +255,7 @@ void FString::PathAppend(const TCHAR* Str, int32 StrLength)
 		return;
 	}
 	const int32 OldLen = Len();
-	const bool bEndsWithSeparator = OldLen > 0 && (Data[OldLen - 1] == TEXT('/') || Data[OldLen - 1] == TEXT('\\'));
+	const bool bEndsWithSeparator = OldLen > 0 && (RawData()[OldLen - 1] == TEXT('/') || RawData()[OldLen - 1] == TEXT('\\'));
 	if (!Str || StrLength <= 0)
 	{
 		if (OldLen > 0 && !bEndsWithSeparator) { AppendChar(TEXT('/')); }
@@ -378,14 +419,13 @@ void FString::MidInline(int32 Start, int32 Count, bool bAllowShrinking)
 	const int32 NewLen = E - S;
 	if (NewLen == 0)
 	{
-		if (bAllowShrinking) { Data.Empty(); }
-		else { Data.Reset(); }
+		if (bAllowShrinking) { Empty(); }
+		else { Reset(); }
 		return;
 	}
-	TCHAR* Chars = Data.GetData();
+	TCHAR* Chars = RawData();
 	std::memmove(Chars, Chars + S, SIZE_T(NewLen) * sizeof(TCHAR));
-	Chars[NewLen] = 0;
-	Data.SetNum(NewLen + 1, bAllowShrinking);
+	SetLenInternal(NewLen);
 }
 
 void FString::RightInline(int32 Count, bool bAllowShrinking)
@@ -414,11 +454,11 @@ void FString::InsertAt(int32 Index, const FString& Characters)
 		return;
 	}
 	FString Source(Characters); // the insert may come from this very string
-	GrowFor(Data, L + Count + 1);
-	Data.AddUninitialized(Count);
-	TCHAR* Chars = Data.GetData();
-	std::memmove(Chars + Index + Count, Chars + Index, SIZE_T(L - Index + 1) * sizeof(TCHAR));
+	GrowFor(L + Count);
+	TCHAR* Chars = RawData();
+	std::memmove(Chars + Index + Count, Chars + Index, SIZE_T(L - Index) * sizeof(TCHAR));
 	std::memcpy(Chars + Index, *Source, SIZE_T(Count) * sizeof(TCHAR));
+	SetLenInternal(L + Count);
 }
 
 void FString::RemoveAt(int32 Index, int32 Count, bool bAllowShrinking)
@@ -428,11 +468,13 @@ void FString::RemoveAt(int32 Index, int32 Count, bool bAllowShrinking)
 	Count = std::min(Count, L - Index);
 	if (Count == L)
 	{
-		if (bAllowShrinking) { Data.Empty(); }
-		else { Data.Reset(); }
+		if (bAllowShrinking) { Empty(); }
+		else { Reset(); }
 		return;
 	}
-	Data.RemoveAt(Index, Count, bAllowShrinking);
+	TCHAR* Chars = RawData();
+	std::memmove(Chars + Index, Chars + Index + Count, SIZE_T(L - Index - Count) * sizeof(TCHAR));
+	SetLenInternal(L - Count);
 }
 
 bool FString::RemoveFromStart(const TCHAR* InPrefix, ESearchCase::Type SearchCase)
@@ -516,7 +558,7 @@ FString FString::ReplaceEscapedCharWithChar(const TArray<TCHAR>* Chars) const&
 void FString::ReplaceEscapedCharWithCharInline(const TArray<TCHAR>* Chars)
 {
 	const int32 L = Len();
-	TCHAR* S = Data.GetData();
+	TCHAR* S = RawData();
 	int32 Write = 0;
 	for (int32 Read = 0; Read < L;)
 	{
@@ -681,19 +723,19 @@ void FString::TrimQuotesInline(bool* bQuotesRemoved)
 
 void FString::ToUpperInline()
 {
-	MapCase(Data.GetData(), Len(), [](UChar32 C) { return C < 0x80 ? ((C >= 'a' && C <= 'z') ? C - 32 : C) : u_toupper(C); });
+	MapCase(RawData(), Len(), [](UChar32 C) { return C < 0x80 ? ((C >= 'a' && C <= 'z') ? C - 32 : C) : u_toupper(C); });
 }
 
 void FString::ToLowerInline()
 {
-	MapCase(Data.GetData(), Len(), [](UChar32 C) { return C < 0x80 ? ((C >= 'A' && C <= 'Z') ? C + 32 : C) : u_tolower(C); });
+	MapCase(RawData(), Len(), [](UChar32 C) { return C < 0x80 ? ((C >= 'A' && C <= 'Z') ? C + 32 : C) : u_tolower(C); });
 }
 
 void FString::ReverseString()
 {
 	const int32 L = Len();
 	if (L < 2) { return; }
-	TCHAR* Chars = Data.GetData();
+	TCHAR* Chars = RawData();
 	std::reverse(Chars, Chars + L);
 	// Put surrogate pairs back in order.
 	for (int32 i = 0; i + 1 < L; ++i)
@@ -959,9 +1001,9 @@ namespace
 	// True when Str points into Out's buffer, which appending may move.
 	bool PointsInto(const FString& Out, const void* Str)
 	{
-		const TCHAR* Own = Out.GetCharArray().GetData();
+		const TCHAR* Own = *Out;
 		const TCHAR* P = static_cast<const TCHAR*>(Str);
-		return Own && P >= Own && P < Own + Out.GetCharArray().Max();
+		return P >= Own && P <= Own + Out.Len();
 	}
 }
 
@@ -978,17 +1020,18 @@ void StringPrivate::AppendPrintf(FString& Out, const TCHAR* Fmt, const FPrintfAr
 	if (bAliased)
 	{
 		FString Formatted;
+		Formatted.GrowFor(FCString::Strlen(Fmt) + NumArgs * 8);
 		AppendPrintfImpl(Formatted, Fmt, Args, NumArgs);
 		Out.Append(Formatted);
 		return;
 	}
+	// Amortised, so repeated Appendf on one string stays linear.
+	Out.GrowFor(Out.Len() + FCString::Strlen(Fmt) + NumArgs * 8);
 	AppendPrintfImpl(Out, Fmt, Args, NumArgs);
 }
 
 static void AppendPrintfImpl(FString& Out, const TCHAR* Fmt, const FPrintfArg* Args, int32 NumArgs)
 {
-	// Amortised, so repeated Appendf on one string stays linear.
-	GrowFor(Out.GetCharArray(), Out.Len() + FCString::Strlen(Fmt) + NumArgs * 8 + 1);
 	int32 NextArg = 0;
 	const TCHAR* P = Fmt;
 	while (*P)

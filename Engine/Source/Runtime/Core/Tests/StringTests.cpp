@@ -40,8 +40,7 @@ TEST(StringTests, BasicsAndTerminator)
 
 	FString S(TEXT("Hello"));
 	EXPECT_EQ(S.Len(), 5);
-	EXPECT_EQ(S.GetCharArray().Num(), 6);
-	EXPECT_EQ(S.GetCharArray().Last(), 0);
+	EXPECT_EQ((*S)[5], 0);
 	EXPECT_EQ(S[1], TEXT('e'));
 
 	EXPECT_EQ(U8(FString("na\xC3\xAFve")), "na\xC3\xAFve");

@@ -24,15 +24,7 @@ namespace JsonPrivate
 	// A string of exactly these units, copied once into a block of its final size.
 	FORCEINLINE FString MakeString(const TCHAR* Chars, int32 Count)
 	{
-		FString Result;
-		if (Count > 0)
-		{
-			TArray<TCHAR>& Data = Result.GetCharArray();
-			Data.Reserve(Count + 1);
-			Data.Append(Chars, Count);
-			Data.Add(TCHAR(0));
-		}
-		return Result;
+		return FString(Count, Chars);
 	}
 
 	FORCEINLINE bool IsSurrogate(TCHAR C) { return C >= 0xD800 && C <= 0xDFFF; }

@@ -116,7 +116,7 @@ namespace
 {
 	bool IsPureAnsi(const FString& Value)
 	{
-		for (const TCHAR Char : Value.GetCharArray())
+		for (const TCHAR Char : Value)
 		{
 			if (Char > 0x7f) { return false; }
 		}
@@ -149,21 +149,20 @@ namespace
 			return;
 		}
 
-		TArray<TCHAR>& Chars = Value.GetCharArray();
-		Chars.SetNumUninitialized(Count);
+		TCHAR* Chars = Value.SetLenUninitialized(Count);
 		if (bUnicode)
 		{
-			Ar.Serialize(Chars.GetData(), Bytes);
+			Ar.Serialize(Chars, Bytes);
 		}
 		else
 		{
 			// One byte per character (Latin-1): widen in place, from the back, after reading the bytes
 			// into the front of the buffer.
-			uint8* Raw = reinterpret_cast<uint8*>(Chars.GetData());
+			uint8* Raw = reinterpret_cast<uint8*>(Chars);
 			Ar.Serialize(Raw, Count);
 			for (int32 Index = Count - 1; Index >= 0; --Index) { Chars[Index] = TCHAR(Raw[Index]); }
 		}
-		if (Ar.IsError() || Chars.Last() != 0)
+		if (Ar.IsError() || Chars[Count - 1] != 0)
 		{
 			// A string without its terminating zero is not one this format writes.
 			Ar.SetError();
@@ -173,7 +172,7 @@ namespace
 		// Embedded zeros end the string, as they would for the C string that was written.
 		int32 Length = 0;
 		while (Length < Count && Chars[Length] != 0) { ++Length; }
-		Chars.SetNum(Length + 1);
+		Value.SetLenUninitialized(Length);
 		if (Length == 0) { Value.Empty(); }
 	}
 }

@@ -3,11 +3,13 @@
 // FString: the engine's growable UTF-16 string. Equality, ordering and hashing ignore case,
 // as the engine's do; the explicit forms (Equals, Compare, Find...) take an ESearchCase.
 
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
 #include "Containers/Array.h"
 #include "CoreTypes.h"
+#include "HAL/UnrealMemory.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
 #include "Templates/UnrealTemplate.h"
@@ -73,24 +75,41 @@ class FString
 {
 public:
 	using ElementType = TCHAR;
-	using DataType = TArray<TCHAR>;
 
-	FString() = default;
-	FString(const FString&) = default;
-	FString(FString&& Other) noexcept : Data(MoveTemp(Other.Data)) {}
-	FString& operator=(const FString&) = default;
-	FString& operator=(FString&& Other) noexcept
+	FString() noexcept { InitEmpty(); }
+	FString(const FString& Other)
 	{
-		if (this != &Other) { Data = MoveTemp(Other.Data); }
+		if (Other.IsInlineStorage()) { std::memcpy(static_cast<void*>(this), &Other, sizeof(FString)); }
+		else { InitEmpty(); AssignChars(Other.Heap.Ptr, Other.Heap.Length); }
+	}
+	FString(FString&& Other) noexcept
+	{
+		std::memcpy(static_cast<void*>(this), &Other, sizeof(FString));
+		Other.InitEmpty();
+	}
+	FString& operator=(const FString& Other)
+	{
+		if (this != &Other) { AssignChars(Other.RawData(), Other.Len()); }
 		return *this;
 	}
+	FString& operator=(FString&& Other) noexcept
+	{
+		if (this != &Other)
+		{
+			if (!IsInlineStorage()) { FMemory::Free(Heap.Ptr); }
+			std::memcpy(static_cast<void*>(this), &Other, sizeof(FString));
+			Other.InitEmpty();
+		}
+		return *this;
+	}
+	~FString() { if (!IsInlineStorage()) { FMemory::Free(Heap.Ptr); } }
 
-	FString(const TCHAR* Str) { if (Str && *Str) { AssignChars(Str, FCString::Strlen(Str)); } }
+	FString(const TCHAR* Str) { InitEmpty(); if (Str && *Str) { AssignChars(Str, FCString::Strlen(Str)); } }
 	// Narrow text is taken as UTF-8.
 	FString(const ANSICHAR* Str);
-	FString(int32 InCount, const TCHAR* InSrc) { if (InSrc && InCount > 0) { AssignChars(InSrc, InCount); } }
+	FString(int32 InCount, const TCHAR* InSrc) { InitEmpty(); if (InSrc && InCount > 0) { AssignChars(InSrc, InCount); } }
 	FString(int32 InCount, const ANSICHAR* InSrc);
-	explicit FString(std::u16string_view View) { if (!View.empty()) { AssignChars(View.data(), int32(View.size())); } }
+	explicit FString(std::u16string_view View) { InitEmpty(); if (!View.empty()) { AssignChars(View.data(), int32(View.size())); } }
 	// A copy with room for ExtraSlack more characters.
 	FString(const FString& Other, int32 ExtraSlack) : FString(Other) { Reserve(Len() + ExtraSlack); }
 	FString(FString&& Other, int32 ExtraSlack) : FString(MoveTemp(Other)) { Reserve(Len() + ExtraSlack); }
@@ -98,32 +117,51 @@ public:
 	FString& operator=(const TCHAR* Str);
 
 	// Access
-	FORCEINLINE const TCHAR* operator*() const { return Data.Num() ? Data.GetData() : TEXT(""); }
-	FORCEINLINE int32 Len() const { return Data.Num() ? Data.Num() - 1 : 0; }
-	FORCEINLINE bool IsEmpty() const { return Data.Num() <= 1; }
+	FORCEINLINE const TCHAR* operator*() const { return RawData(); }
+	FORCEINLINE int32 Len() const
+	{
+		const TCHAR Tag = Inline[InlineCapacity];
+		return Tag != HeapTag ? InlineCapacity - int32(Tag) : Heap.Length;
+	}
+	FORCEINLINE bool IsEmpty() const { return Len() == 0; }
 	FORCEINLINE bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Len(); }
-	FORCEINLINE TCHAR& operator[](int32 Index) { check(IsValidIndex(Index)); return Data.GetData()[Index]; }
-	FORCEINLINE const TCHAR& operator[](int32 Index) const { check(IsValidIndex(Index)); return Data.GetData()[Index]; }
-	FORCEINLINE DataType& GetCharArray() { return Data; }
-	FORCEINLINE const DataType& GetCharArray() const { return Data; }
-	SIZE_T GetAllocatedSize() const { return Data.GetAllocatedSize(); }
-	std::u16string_view View() const { return std::u16string_view(Data.GetData() ? Data.GetData() : TEXT(""), SIZE_T(Len())); }
+	FORCEINLINE TCHAR& operator[](int32 Index) { check(IsValidIndex(Index)); return RawData()[Index]; }
+	FORCEINLINE const TCHAR& operator[](int32 Index) const { check(IsValidIndex(Index)); return RawData()[Index]; }
+	// Heap bytes only: short strings live inside the object.
+	SIZE_T GetAllocatedSize() const { return IsInlineStorage() ? 0 : SIZE_T(Heap.Capacity + 1) * sizeof(TCHAR); }
+	std::u16string_view View() const { return std::u16string_view(RawData(), SIZE_T(Len())); }
 
-	TCHAR* begin() { return Data.GetData(); }
-	TCHAR* end() { return Data.GetData() + Len(); }
-	const TCHAR* begin() const { return Data.GetData(); }
-	const TCHAR* end() const { return Data.GetData() + Len(); }
+	TCHAR* begin() { return RawData(); }
+	TCHAR* end() { return RawData() + Len(); }
+	const TCHAR* begin() const { return RawData(); }
+	const TCHAR* end() const { return RawData() + Len(); }
 
-	// Storage
-	void Empty(int32 Slack = 0) { Data.Empty(Slack ? Slack + 1 : 0); }
-	void Reset(int32 NewReservedSize = 0) { Data.Reset(NewReservedSize ? NewReservedSize + 1 : 0); }
-	void Reserve(int32 CharacterCount) { if (CharacterCount > 0) { Data.Reserve(CharacterCount + 1); } }
-	void Shrink() { Data.Shrink(); }
+	// Storage. Capacities count characters, not the terminator.
+	void Empty(int32 Slack = 0);
+	void Reset(int32 NewReservedSize = 0)
+	{
+		SetLenInternal(0);
+		if (NewReservedSize > GetCapacity()) { Reallocate(NewReservedSize); }
+	}
+	void Reserve(int32 CharacterCount) { if (CharacterCount > GetCapacity()) { Reallocate(CharacterCount); } }
+	void Shrink() { if (!IsInlineStorage() && Heap.Capacity != Heap.Length) { Reallocate(Heap.Length); } }
+
+	// For Core and Json code that writes text straight into the buffer (decoders, loaders):
+	// sets the length to NewLen, keeping the first min(Len(), NewLen) characters and leaving the
+	// rest uninitialised, terminates the text and returns the buffer. Grows to exactly NewLen
+	// when needed and never shrinks the allocation.
+	TCHAR* SetLenUninitialized(int32 NewLen)
+	{
+		if (NewLen < 0) { NewLen = 0; }
+		if (NewLen > GetCapacity()) { Reallocate(NewLen); }
+		SetLenInternal(NewLen);
+		return RawData();
+	}
 
 	// Appending
 	FString& Append(const TCHAR* Str, int32 Count);
 	FString& Append(const TCHAR* Str) { return Append(Str, FCString::Strlen(Str)); }
-	FString& Append(const FString& Str) { return Append(Str.Data.GetData(), Str.Len()); }
+	FString& Append(const FString& Str) { return Append(Str.RawData(), Str.Len()); }
 	FString& AppendChars(const TCHAR* Str, int32 Count) { return Append(Str, Count); }
 	FString& AppendChar(TCHAR Char) { return Append(&Char, 1); }
 	void AppendInt(int32 Num);
@@ -135,7 +173,7 @@ public:
 
 	// Path join: inserts one '/' unless either side already has a separator at the seam.
 	FString& operator/=(const TCHAR* Str) { PathAppend(Str, FCString::Strlen(Str)); return *this; }
-	FString& operator/=(const FString& Str) { PathAppend(Str.Data.GetData(), Str.Len()); return *this; }
+	FString& operator/=(const FString& Str) { PathAppend(Str.RawData(), Str.Len()); return *this; }
 	void PathAppend(const TCHAR* Str, int32 StrLength);
 
 	// Comparison
@@ -143,9 +181,9 @@ public:
 	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
 	bool StartsWith(const TCHAR* Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return StartsWith(Prefix, FCString::Strlen(Prefix), SearchCase); }
-	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return StartsWith(Prefix.Data.GetData(), Prefix.Len(), SearchCase); }
+	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return StartsWith(Prefix.RawData(), Prefix.Len(), SearchCase); }
 	bool EndsWith(const TCHAR* Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return EndsWith(Suffix, FCString::Strlen(Suffix), SearchCase); }
-	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return EndsWith(Suffix.Data.GetData(), Suffix.Len(), SearchCase); }
+	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return EndsWith(Suffix.RawData(), Suffix.Len(), SearchCase); }
 	bool MatchesWildcard(const TCHAR* Wildcard, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool MatchesWildcard(const FString& Wildcard, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return MatchesWildcard(*Wildcard, SearchCase); }
 
@@ -168,7 +206,7 @@ public:
 	int32 FindLastCharByPredicate(PredicateType Pred, int32 Count) const
 	{
 		if (Count > Len()) { Count = Len(); }
-		for (int32 i = Count - 1; i >= 0; --i) { if (Pred(Data.GetData()[i])) { return i; } }
+		for (int32 i = Count - 1; i >= 0; --i) { if (Pred(RawData()[i])) { return i; } }
 		return INDEX_NONE;
 	}
 	template <typename PredicateType>
@@ -261,7 +299,7 @@ public:
 	FString Reverse() && { ReverseString(); return MoveTemp(*this); }
 
 	// Numbers
-	bool IsNumeric() const { return !IsEmpty() && FCString::IsNumeric(Data.GetData()); }
+	bool IsNumeric() const { return !IsEmpty() && FCString::IsNumeric(RawData()); }
 	bool ToBool() const { return FCString::ToBool(**this); }
 	static FString FromInt(int32 Num) { FString R; R.AppendInt(Num); return R; }
 	// Shortest text that reads back as the same double, with at least MinFractionalDigits decimals.
@@ -334,13 +372,63 @@ private:
 	}
 	static FString FormatNamed(const TCHAR* InFormatString, const FLookupRef& Lookup);
 
+	friend void StringPrivate::AppendPrintf(FString& Out, const TCHAR* Fmt, const StringPrivate::FPrintfArg* Args, int32 NumArgs);
+
+	// Short strings are stored in the object itself: up to InlineCapacity characters and the
+	// terminator. The last unit of the inline block holds InlineCapacity - Len(), so a full inline
+	// string's tag doubles as its terminator; HeapTag there means the text is in Heap.Ptr
+	// (FMemory, Capacity + 1 units). Either way the text is always zero-terminated.
+	static constexpr int32 InlineCapacity = 11;
+	static constexpr TCHAR HeapTag = TCHAR(0xFFFF);
+	struct FHeapData
+	{
+		TCHAR* Ptr;
+		int32 Length;
+		int32 Capacity;
+	};
+
+	FORCEINLINE void InitEmpty() { Inline[0] = 0; Inline[InlineCapacity] = TCHAR(InlineCapacity); }
+	FORCEINLINE bool IsInlineStorage() const { return Inline[InlineCapacity] != HeapTag; }
+	FORCEINLINE TCHAR* RawData() { return IsInlineStorage() ? Inline : Heap.Ptr; }
+	FORCEINLINE const TCHAR* RawData() const { return IsInlineStorage() ? Inline : Heap.Ptr; }
+	FORCEINLINE int32 GetCapacity() const { return IsInlineStorage() ? InlineCapacity : Heap.Capacity; }
+	// NewLen must fit the current capacity.
+	FORCEINLINE void SetLenInternal(int32 NewLen)
+	{
+		if (IsInlineStorage())
+		{
+			Inline[NewLen] = 0;
+			Inline[InlineCapacity] = TCHAR(InlineCapacity - NewLen);
+		}
+		else
+		{
+			Heap.Length = NewLen;
+			Heap.Ptr[NewLen] = 0;
+		}
+	}
+	// Moves the text (at most NewCapacity characters are kept) to storage for exactly NewCapacity
+	// characters: inline when they fit.
+	void Reallocate(int32 NewCapacity);
+	// Amortised growth, so repeated appends stay linear.
+	FORCEINLINE void GrowFor(int32 NeededLen)
+	{
+		const int32 Capacity = GetCapacity();
+		if (NeededLen > Capacity) { GrowSlow(NeededLen, Capacity); }
+	}
+	void GrowSlow(int32 NeededLen, int32 Capacity);
+
 	void AssignChars(const TCHAR* Str, int32 Count);
 	bool StartsWith(const TCHAR* Prefix, int32 PrefixLen, ESearchCase::Type SearchCase) const;
 	bool EndsWith(const TCHAR* Suffix, int32 SuffixLen, ESearchCase::Type SearchCase) const;
 	int32 ParseIntoArrayImpl(TArray<FString>& OutArray, const TCHAR* const* DelimArray, int32 NumDelims, bool bCullEmpty) const;
 
-	DataType Data;
+	union
+	{
+		FHeapData Heap;
+		TCHAR Inline[InlineCapacity + 1];
+	};
 };
+static_assert(sizeof(FString) == 24, "FString is three words");
 
 // Concatenation
 CORE_API FString operator+(const FString& A, const FString& B);

@@ -25,7 +25,7 @@ public:
 		: OutString(InOutString), IndentLevel(InInitialIndent < 0 ? 0 : InInitialIndent)
 	{
 		// A string written into before is about the size of what comes next (a file saved again).
-		if (OutString && OutString->GetCharArray().Max() > 0) { Stream.Reserve(OutString->GetCharArray().Max()); }
+		if (OutString && OutString->GetAllocatedSize() > 0) { Stream.Reserve(int32(OutString->GetAllocatedSize() / sizeof(TCHAR))); }
 	}
 	virtual ~TJsonWriter() = default;
 	TJsonWriter(const TJsonWriter&) = delete;
@@ -91,14 +91,9 @@ public:
 		if (OutString)
 		{
 			// Copied once into a block of its final size.
-			TArray<TCHAR>& Chars = OutString->GetCharArray();
 			const int32 Count = Stream.Num();
-			Chars.Reset(Count > 0 ? Count + 1 : 0);
-			if (Count > 0)
-			{
-				Chars.Append(Stream.GetData(), Count);
-				Chars.Add(TCHAR(0));
-			}
+			OutString->Reset(Count);
+			if (Count > 0) { std::memcpy(OutString->SetLenUninitialized(Count), Stream.GetData(), SIZE_T(Count) * sizeof(TCHAR)); }
 		}
 		return Stack.Num() == 0 && !bMisused;
 	}
