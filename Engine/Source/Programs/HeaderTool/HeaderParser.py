@@ -819,6 +819,9 @@ class Parser:
             self.error("a UPROPERTY cannot be a reference", type_start)
         if ptype.pointers > 1:
             self.error("a UPROPERTY cannot be a pointer to a pointer", type_start)
+        if ptype.is_const and not ptype.pointers:
+            # Reflection writes members (config, text and JSON import, duplication): a const one cannot be.
+            self.error("a UPROPERTY cannot be const", type_start)
         name_tok = self.expect_id("a property name")
         if self.peek() is not None and self.peek().is_punct('('):
             self.error(f"'{name_tok.text}' looks like a function: use UFUNCTION", name_tok)
@@ -832,6 +835,8 @@ class Parser:
             prop.array_dim = ' '.join(t.text for t in dim_toks)
             if self.peek() is not None and self.peek().is_punct('['):
                 self.error("multi-dimensional arrays are not supported by reflection", name_tok)
+            if not ptype.pointers and ptype.name in ('TArray', 'TSet', 'TMap'):
+                self.error(f"a fixed-size array of {ptype.name} is not supported by reflection", name_tok)
         if self.peek() is not None and self.peek().is_punct(':'):
             self.pos += 1
             bits = self.next()

@@ -162,6 +162,9 @@ class ErrorTests(unittest.TestCase):
         ('class not closed', 'UCLASS()\nclass UX : public UObject\n{\n GENERATED_BODY()\n', 5, 'not closed'),
         ('event with a body', 'UCLASS()\nclass UX : public UObject\n{\n GENERATED_BODY()\n UFUNCTION(BlueprintImplementableEvent)\n void F() {}\n};', 8, 'cannot have a body'),
         ('non-const reference result', 'UCLASS()\nclass UX : public UObject\n{\n GENERATED_BODY()\n UFUNCTION()\n int32& F();\n};', 8, 'cannot return a reference'),
+        ('const value property', 'USTRUCT()\nstruct FS\n{\n GENERATED_BODY()\n UPROPERTY()\n const int32 X = 1;\n};', 8, 'cannot be const'),
+        ('const after the type', 'USTRUCT()\nstruct FS\n{\n GENERATED_BODY()\n UPROPERTY()\n FString const S;\n};', 8, 'cannot be const'),
+        ('fixed array of containers', 'USTRUCT()\nstruct FS\n{\n GENERATED_BODY()\n UPROPERTY()\n TArray<int32> A[2];\n};', 8, 'fixed-size array of TArray'),
         ('sized int required', 'USTRUCT()\nstruct FS\n{\n GENERATED_BODY()\n UPROPERTY()\n unsigned int X;\n};', 8, 'sized type'),
     ]
 

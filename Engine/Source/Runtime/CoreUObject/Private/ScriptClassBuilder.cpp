@@ -71,5 +71,8 @@ UClass* FScriptClassBuilder::Build()
 	UObject* DefaultObject = Class->GetDefaultObject();
 	for (const TFunction<void(UObject*)>& SetDefault : Defaults) { SetDefault(DefaultObject); }
 	Defaults.Empty();
+	// The config comes after the defaults, as for a native class: the load that made the default object
+	// ran before the script variables had their defaults.
+	if (Class->HasAnyClassFlags(CLASS_Config)) { DefaultObject->LoadConfig(); }
 	return Class;
 }

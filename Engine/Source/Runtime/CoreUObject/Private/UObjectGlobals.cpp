@@ -195,6 +195,21 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 			}
 		}
 	}
+	UObject* Template = Params.Template;
+	if (Template && (bIsCDO || !GUObjectArray.IsLiveObject(Template) || !Template->IsA(Class)))
+	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("NewObject: the template is no live object of class '%s'; ignored"), *Class->GetName());
+		Template = nullptr;
+	}
+	if (Template)
+	{
+		// Every property starts as the template has it; its instanced subobjects are made afresh below.
+		for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			Property->CopyCompleteValue_InContainer(Object, Template);
+		}
+		Archetype = Template;
+	}
 	if (Archetype && Class->HasAnyClassFlags(CLASS_HasInstancedReference))
 	{
 		InstanceSubobjects(Object, Archetype);
@@ -205,6 +220,11 @@ UObject* StaticConstructObject_Internal(const FStaticConstructObjectParameters& 
 	}
 	Object->PostInitProperties();
 	return Object;
+}
+
+UObject* GetDefaultObjectOfChildClass(const UClass* Class, const UClass* Base)
+{
+	return Class && GUObjectArray.IsLiveObject(Class) && Class->IsChildOf(Base) ? Class->GetDefaultObject() : nullptr;
 }
 
 UPackage* CreatePackage(const TCHAR* PackageName)
@@ -341,7 +361,7 @@ UObject* StaticLoadObject(UClass* Class, UObject* InOuter, const TCHAR* Name, co
 	if (GLoadObjectHook && (!InOuter || InOuter == ANY_PACKAGE))
 	{
 		UObject* Loaded = GLoadObjectHook(Class, FString(Name));
-		if (Loaded && (!Class || Loaded->IsA(Class))) { return Loaded; }
+		if (Loaded && GUObjectArray.IsLiveObject(Loaded) && !Loaded->IsPendingKill() && (!Class || Loaded->IsA(Class))) { return Loaded; }
 	}
 	return nullptr;
 }

@@ -447,6 +447,15 @@ const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 	if (const TCHAR* End = ReadMacro(TEXT("NSLOCTEXT"), 3)) { return End; }
 	if (const TCHAR* End = ReadMacro(TEXT("LOCTEXT"), 2)) { return End; }
 	if (const TCHAR* End = ReadMacro(TEXT("INVTEXT"), 1)) { return End; }
+	// A text macro that did not parse is malformed, not a display string that happens to look like one.
+	for (const TCHAR* Macro : {TEXT("NSLOCTEXT"), TEXT("LOCTEXT"), TEXT("INVTEXT")})
+	{
+		const FString MacroName(Macro);
+		if (!FString(P).StartsWith(MacroName, ESearchCase::CaseSensitive)) { continue; }
+		const TCHAR* Q = P + MacroName.Len();
+		while (*Q == TEXT(' ')) { ++Q; }
+		if (*Q == TEXT('(')) { return nullptr; }
+	}
 	if (*P == TEXT('"'))
 	{
 		FString Token;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "Delegates/DelegateCombinations.h"
 #include "ReflectionFixture.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
+#include "UObject/UObjectDelegateInstances.h"
 
 void RegisterCoreUObjectTestsTypes();
 
@@ -79,4 +81,59 @@ TEST_F(DelegateTests, DelegatePropertiesCarryTheirSignature)
 	ASSERT_NE(Query, nullptr);
 	EXPECT_NE(Query->SignatureFunction->GetReturnProperty(), nullptr);
 	EXPECT_EQ(FindObject<UFunction>(nullptr, TEXT("/Script/CoreUObjectTests.TestQuery__DelegateSignature")), Query->SignatureFunction);
+}
+
+namespace
+{
+	DECLARE_DELEGATE_RetVal_OneParam(int32, FNativeQuery, int32);
+	DECLARE_MULTICAST_DELEGATE_OneParam(FNativeNotify, int32);
+	DECLARE_DELEGATE_RetVal_FourParams(int32, FNativeAdd, int32, const TArray<int32>&, int32&, float);
+}
+
+TEST_F(DelegateTests, ObjectBoundDelegatesHoldTheirObjectWeakly)
+{
+	UTestObject* Target = NewObject<UTestObject>();
+	FNativeQuery ByMethod = FNativeQuery::CreateUObject(Target, &UTestObject::Triple);
+	FNativeQuery ByName;
+	ByName.BindUFunction(Target, TEXT("Triple"));
+	int32 Calls = 0;
+	FNativeQuery ByLambda = FNativeQuery::CreateWeakLambda(Target, [&Calls](int32 Value) { ++Calls; return Value + 1; });
+	FNativeNotify Notify;
+	Notify.AddUObject(Target, &UTestObject::ReceiveValue);
+	Notify.AddUFunction(Target, TEXT("ReceiveValue"));
+
+	EXPECT_EQ(ByMethod.Execute(2), 6);
+	EXPECT_EQ(ByName.Execute(3), 9);
+	EXPECT_EQ(ByLambda.Execute(4), 5);
+	EXPECT_EQ(ByMethod.GetUObject(), Target);
+	EXPECT_TRUE(ByName.IsBoundToObject(Target));
+	Notify.Broadcast(13);
+	EXPECT_EQ(Target->LastReceived, 13);
+
+	// By name, with a const-reference array and an out parameter.
+	FNativeAdd Add;
+	Add.BindUFunction(Target, TEXT("AddNumbers"));
+	int32 Count = 0;
+	EXPECT_EQ(Add.Execute(1, TArray<int32>{2, 3}, Count, 2.0f), 12);
+	EXPECT_EQ(Count, 2);
+
+	// A missing function is not called: the result is the default.
+	FNativeQuery Missing;
+	Missing.BindUFunction(Target, TEXT("NoSuchFunction"));
+	EXPECT_EQ(Missing.Execute(1), 0);
+	FNativeQuery WrongShape;
+	WrongShape.BindUFunction(Target, TEXT("AddNumbers"));
+	EXPECT_EQ(WrongShape.Execute(1), 0);
+
+	// Pending kill and then collected: nothing is bound any more and nothing runs.
+	Target->MarkPendingKill();
+	EXPECT_FALSE(ByMethod.IsBound());
+	EXPECT_FALSE(ByName.IsBound());
+	EXPECT_FALSE(ByLambda.IsBound());
+	CollectGarbage();
+	EXPECT_FALSE(ByMethod.IsBound());
+	EXPECT_EQ(ByMethod.GetUObject(), nullptr);
+	Notify.Broadcast(14);
+	EXPECT_FALSE(Notify.IsBound());
+	EXPECT_EQ(Calls, 1);
 }

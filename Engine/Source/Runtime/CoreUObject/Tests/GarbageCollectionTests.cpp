@@ -23,6 +23,13 @@ namespace
 		UObject* Held = nullptr;
 		void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Held); }
 	};
+
+	// The call itself names a dead object; the sanitizer's type check at the call site would read it, so it
+	// is off here. Under ASan any read of the freed memory inside the function would still be reported.
+	__attribute__((no_sanitize("vptr"))) bool AskValidLowLevel(const UObject* Object, bool bFast)
+	{
+		return bFast ? Object->IsValidLowLevelFast() : Object->IsValidLowLevel();
+	}
 }
 
 TEST_F(GarbageCollectionTests, UnreachableObjectsAreFreedAndReachableOnesKept)
@@ -55,6 +62,9 @@ TEST_F(GarbageCollectionTests, UnreachableObjectsAreFreedAndReachableOnesKept)
 	EXPECT_FALSE(WeakOrphan.IsValid());
 	EXPECT_TRUE(WeakOrphan.IsStale());
 	EXPECT_FALSE(GUObjectArray.IsLiveObject(Orphan));
+	EXPECT_FALSE(AskValidLowLevel(Orphan, true));
+	EXPECT_FALSE(AskValidLowLevel(Orphan, false));
+	EXPECT_TRUE(AskValidLowLevel(Chained, true));
 	EXPECT_EQ(WeakChained.Get(), Chained);
 	for (UObject* Kept : {static_cast<UObject*>(Root), static_cast<UObject*>(InArray), static_cast<UObject*>(InMapValue), static_cast<UObject*>(InStruct), static_cast<UObject*>(Chained),
 			 static_cast<UObject*>(HeldByFGCObject), static_cast<UObject*>(WithSubobject), static_cast<UObject*>(Subobject)})
@@ -124,6 +134,98 @@ TEST_F(GarbageCollectionTests, InterfaceReferencesKeepTheirObject)
 	EXPECT_FALSE(GUObjectArray.IsLiveObject(Speaker));
 	EXPECT_EQ(Holder->Speaker.GetObject(), nullptr);
 	EXPECT_EQ(Holder->Speaker.GetInterface(), nullptr);
+	Holder->RemoveFromRoot();
+	CollectGarbage();
+}
+
+TEST_F(GarbageCollectionTests, ClassAddReferencedObjectsKeepsWhatReflectionCannotSee)
+{
+	UTestHiddenHolder* Holder = NewObject<UTestHiddenHolder>();
+	Holder->AddToRoot();
+	UTestObject* Hidden = NewObject<UTestObject>();
+	Holder->Hidden = Hidden;
+	CollectGarbage();
+	EXPECT_TRUE(GUObjectArray.IsLiveObject(Hidden));
+	// A pending-kill object reported this way is freed and the reference cleared.
+	Hidden->MarkPendingKill();
+	CollectGarbage();
+	EXPECT_FALSE(GUObjectArray.IsLiveObject(Hidden));
+	EXPECT_EQ(Holder->Hidden, nullptr);
+	Holder->RemoveFromRoot();
+	UTestHiddenHolder::DestroySteps.Empty();
+	CollectGarbage();
+	EXPECT_FALSE(GUObjectArray.IsLiveObject(Holder));
+	EXPECT_TRUE(UTestHiddenHolder::DestroySteps == TEXT("BFD"));
+}
+
+TEST_F(GarbageCollectionTests, WeakPointersCompareHashAndConvertWithoutKeepingObjectsAlive)
+{
+	UTestChild* Child = NewObject<UTestChild>();
+	UTestObject* Other = NewObject<UTestObject>();
+	const TWeakObjectPtr<UTestChild> WeakChild(Child);
+	const TWeakObjectPtr<UTestObject> AsBase(WeakChild);
+	const TWeakObjectPtr<const UObject> AsConst(Child);
+	EXPECT_EQ(AsBase.Get(), Child);
+	EXPECT_EQ(AsConst.Get(), Child);
+	EXPECT_TRUE(AsBase == TWeakObjectPtr<UTestObject>(Child));
+	EXPECT_TRUE(AsBase != TWeakObjectPtr<UTestObject>(Other));
+	EXPECT_TRUE(AsBase == Child);
+	EXPECT_FALSE(TWeakObjectPtr<UTestObject>(nullptr).IsValid());
+	EXPECT_FALSE(TWeakObjectPtr<UTestObject>().IsStale());
+
+	TMap<TWeakObjectPtr<UTestObject>, int32> ByObject;
+	ByObject.Add(Child, 1);
+	ByObject.Add(Other, 2);
+	EXPECT_EQ(ByObject.FindRef(AsBase), 1);
+
+	TWeakObjectPtr<UTestObject> Reset(Other);
+	Reset.Reset();
+	EXPECT_FALSE(Reset.IsValid());
+	EXPECT_FALSE(Reset.IsStale());
+
+	// Neither is referenced from anywhere the collector looks: both go, and the keys still find their entries.
+	CollectGarbage();
+	EXPECT_FALSE(AsBase.IsValid());
+	EXPECT_TRUE(AsConst.IsStale());
+	EXPECT_EQ(AsBase.Get(true), nullptr);
+	EXPECT_EQ(ByObject.FindRef(AsBase), 1);
+	// A new object never answers to a dead one's pointer.
+	UTestChild* Newer = NewObject<UTestChild>();
+	EXPECT_FALSE(AsBase == Newer);
+	EXPECT_FALSE(TWeakObjectPtr<UTestObject>(Newer) == AsBase);
+}
+
+TEST_F(GarbageCollectionTests, SetElementsMapKeysStructArraysAndFixedArraysKeepTheirObjects)
+{
+	UTestHiddenHolder* Holder = NewObject<UTestHiddenHolder>();
+	Holder->AddToRoot();
+	UTestObject* InSet = NewObject<UTestObject>();
+	UTestObject* AsKey = NewObject<UTestObject>();
+	UTestObject* InStructArray = NewObject<UTestObject>();
+	UTestObject* InFixed = NewObject<UTestObject>();
+	Holder->ObjectSet.Add(InSet);
+	Holder->ObjectKeys.Add(AsKey, 1);
+	Holder->Structs.AddDefaulted(2);
+	Holder->Structs[1].Target = InStructArray;
+	Holder->FixedRefs[1] = InFixed;
+	CollectGarbage();
+	for (UObject* Kept : {static_cast<UObject*>(InSet), static_cast<UObject*>(AsKey), static_cast<UObject*>(InStructArray), static_cast<UObject*>(InFixed)})
+	{
+		EXPECT_TRUE(GUObjectArray.IsLiveObject(Kept));
+	}
+
+	// Pending kill: each is freed and no reference to it is left behind.
+	for (UObject* Doomed : {static_cast<UObject*>(InSet), static_cast<UObject*>(AsKey), static_cast<UObject*>(InStructArray), static_cast<UObject*>(InFixed)})
+	{
+		Doomed->MarkPendingKill();
+	}
+	CollectGarbage();
+	EXPECT_FALSE(GUObjectArray.IsLiveObject(InSet));
+	EXPECT_FALSE(GUObjectArray.IsLiveObject(AsKey));
+	EXPECT_FALSE(Holder->ObjectSet.Contains(InSet));
+	EXPECT_FALSE(Holder->ObjectKeys.Contains(AsKey));
+	EXPECT_EQ(Holder->Structs[1].Target, nullptr);
+	EXPECT_EQ(Holder->FixedRefs[1], nullptr);
 	Holder->RemoveFromRoot();
 	CollectGarbage();
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "Containers/StringConv.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Serialization/MemoryReader.h"
 #include "Serialization/MemoryWriter.h"
@@ -50,6 +51,12 @@ TEST_F(ObjectTests, NewObjectGivesUniqueNamesPerOuter)
 	EXPECT_EQ(Elsewhere->GetPathName(), FString(TEXT("/Game/Tests/UniqueNames.Explicit:Explicit")));
 	EXPECT_EQ(Elsewhere->GetFullName(), FString(TEXT("TestObject /Game/Tests/UniqueNames.Explicit:Explicit")));
 	EXPECT_TRUE(Elsewhere->IsIn(Package));
+	// Deeper levels use '.'; a stop outer cuts the path.
+	UTestObject* Deeper = NewObject<UTestObject>(Elsewhere, UTestObject::StaticClass(), TEXT("Deeper"));
+	EXPECT_EQ(Deeper->GetPathName(), FString(TEXT("/Game/Tests/UniqueNames.Explicit:Explicit.Deeper")));
+	EXPECT_EQ(Deeper->GetPathName(Package), FString(TEXT("Explicit:Explicit.Deeper")));
+	EXPECT_EQ(Deeper->GetPathName(Named), FString(TEXT("Explicit.Deeper")));
+	EXPECT_EQ(StaticFindObject(nullptr, nullptr, *Deeper->GetPathName()), Deeper);
 	// No outer: the transient package.
 	UTestObject* Transient = NewObject<UTestObject>();
 	EXPECT_EQ(Transient->GetOuter(), GetTransientPackage());
@@ -91,6 +98,11 @@ TEST_F(ObjectTests, DefaultObjectsAndSubobjects)
 	EXPECT_EQ(Default->GetName(), FString(TEXT("Default__TestChild")));
 	EXPECT_EQ(Default->ChildValue, 11);
 	EXPECT_EQ(GetMutableDefault<UTestChild>(), Default);
+	EXPECT_EQ(GetDefault<UTestObject>(UTestChild::StaticClass()), Default);
+	EXPECT_EQ(GetMutableDefault<UTestObject>(UTestChild::StaticClass()), Default);
+	EXPECT_EQ(GetDefault<UTestChild>(UTestObject::StaticClass()), nullptr);
+	EXPECT_EQ(GetDefault<UTestObject>(nullptr), nullptr);
+	EXPECT_EQ(TSubclassOf<UTestObject>(UTestChild::StaticClass()).GetDefaultObject(), Default);
 	EXPECT_EQ(UTestAbstract::StaticClass()->GetDefaultObject() != nullptr, true);
 
 	UTestChild* A = NewObject<UTestChild>();
@@ -103,7 +115,24 @@ TEST_F(ObjectTests, DefaultObjectsAndSubobjects)
 	TArray<UObject*> Children;
 	GetObjectsWithOuter(A, Children);
 	EXPECT_EQ(Children, (TArray<UObject*>{A->Sub}));
+	// Nested objects come too unless asked otherwise; excluded flags filter.
+	UTestObject* Nested = NewObject<UTestObject>(A->Sub, UTestObject::StaticClass(), TEXT("Nested"));
+	TArray<UObject*> Visited;
+	ForEachObjectWithOuter(A, [&Visited](UObject* Object) { Visited.Add(Object); });
+	EXPECT_EQ(Visited, (TArray<UObject*>{A->Sub, Nested}));
+	Visited.Empty();
+	ForEachObjectWithOuter(A, [&Visited](UObject* Object) { Visited.Add(Object); }, false);
+	EXPECT_EQ(Visited, (TArray<UObject*>{A->Sub}));
+	Visited.Empty();
+	ForEachObjectWithOuter(A, [&Visited](UObject* Object) { Visited.Add(Object); }, true, RF_DefaultSubObject);
+	EXPECT_EQ(Visited, (TArray<UObject*>{Nested}));
+	Children.Empty();
+	GetObjectsWithOuter(A, Children, false);
+	EXPECT_EQ(Children, (TArray<UObject*>{A->Sub}));
 	EXPECT_EQ(Cast<UTestObject>(A), A);
+	EXPECT_EQ(CastChecked<UTestObject>(static_cast<UObject*>(A)), A);
+	EXPECT_EQ(CastChecked<UTestObject>(static_cast<UObject*>(nullptr)), nullptr);
+	EXPECT_EQ(ExactCast<UTestChild>(static_cast<UTestObject*>(A)), A);
 	EXPECT_EQ(Cast<UTestChild>(A->Sub), nullptr);
 	EXPECT_EQ(ExactCast<UTestObject>(static_cast<UTestObject*>(A)), nullptr);
 	EXPECT_TRUE(A->IsA<UTestObject>());
@@ -140,6 +169,10 @@ TEST_F(ObjectTests, FindObjectByPathAndBadStrings)
 	for (const TCHAR* Path : Bad)
 	{
 		EXPECT_EQ(StaticLoadObject(UObject::StaticClass(), nullptr, Path), nullptr) << FString(Path).Len();
+		EXPECT_EQ(LoadObject<UObject>(nullptr, Path), nullptr) << FString(Path).Len();
+		EXPECT_EQ(FindObject<UObject>(nullptr, Path), nullptr) << FString(Path).Len();
+		EXPECT_EQ(FindObject<UObject>(ANY_PACKAGE, Path), nullptr) << FString(Path).Len();
+		EXPECT_EQ(StaticFindObject(nullptr, Package, Path), nullptr) << FString(Path).Len();
 	}
 	EXPECT_EQ(StaticLoadObject(UObject::StaticClass(), nullptr, nullptr), nullptr);
 	EXPECT_EQ(CreatePackage(TEXT("/Game/../Escape")), nullptr);
@@ -152,12 +185,19 @@ TEST_F(ObjectTests, RenameMovesAndRenames)
 	UTestObject* Object = NewObject<UTestObject>(Package, UTestObject::StaticClass(), TEXT("Before"));
 	UTestObject* Other = NewObject<UTestObject>(Package, UTestObject::StaticClass(), TEXT("Taken"));
 	EXPECT_FALSE(Object->Rename(TEXT("Taken")));
+	EXPECT_TRUE(Object->RenamedFrom.IsNone());
 	EXPECT_TRUE(Object->Rename(TEXT("After")));
+	EXPECT_EQ(Object->RenamedFrom, FName(TEXT("Before")));
+	EXPECT_EQ(Object->RenamedFromOuter, Package);
 	EXPECT_EQ(Object->GetName(), FString(TEXT("After")));
 	EXPECT_EQ(StaticFindObject(nullptr, Package, TEXT("Before")), nullptr);
 	EXPECT_EQ(StaticFindObject(nullptr, Package, TEXT("After")), Object);
 	EXPECT_TRUE(Object->Rename(nullptr, Other));
 	EXPECT_EQ(Object->GetOuter(), Other);
+	EXPECT_EQ(Object->RenamedFrom, FName(TEXT("After")));
+	EXPECT_EQ(Object->RenamedFromOuter, Package);
+	// No new name: a unique one in the new outer, as the engine does.
+	EXPECT_TRUE(Object->GetPathName().StartsWith(TEXT("/Game/Tests/Rename.Taken:TestObject_"))) << TCHAR_TO_UTF8(*Object->GetPathName());
 }
 
 TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
@@ -167,15 +207,22 @@ TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
 		std::ofstream File(Path);
 		File << "[/Script/CoreUObjectTests.TestConfigObject]\nConfigInt=99\n+ConfigNames=Alpha\n+ConfigNames=Beta\nNotConfig=42\n"
 			 << "+ConfigSet=One\n+ConfigSet=Two words\nConfigClass=/Script/CoreUObjectTests.TestChild\nConfigColor=Blue\n"
-			 << "ConfigText=NSLOCTEXT(\"Ns\", \"Key\", \"Localised\")\n";
+			 << "ConfigText=NSLOCTEXT(\"Ns\", \"Key\", \"Localised\")\n"
+			 << "+ConfigClasses=/Script/CoreUObjectTests.TestChild\n+ConfigClasses=/Script/CoreUObject.Object\n"
+			 << "ConfigTexts=((\"Hello\", \"Hallo\"),(\"Bye\", NSLOCTEXT(\"Ns\", \"K\", \"Tschuess\")))\n"
+			 << "ConfigInner=(Count=5,Label=\"From ini\")\nConfigLegacy=Second\nbConfigFlag=True\nConfigFloat=0.75\n";
 	}
 	const bool bOwnConfig = GConfig == nullptr;
 	if (bOwnConfig) { GConfig = new FConfigCacheIni(); }
 	GGameIni = FString(Path.c_str());
 	GConfig->LoadFile(GGameIni);
 
+	UClass* ConfigClass = UTestConfigObject::StaticClass();
+	EXPECT_TRUE(ConfigClass->HasAnyClassFlags(CLASS_Config));
+	EXPECT_EQ(ConfigClass->ClassConfigName, FName(TEXT("Game")));
 	const UTestConfigObject* Default = GetDefault<UTestConfigObject>();
 	EXPECT_EQ(Default->ConfigInt, 99);
+	EXPECT_EQ(Default->ConfigIntAtPostInit, 99);
 	EXPECT_EQ(Default->ConfigString, FString(TEXT("default")));
 	EXPECT_EQ(Default->ConfigNames, (TArray<FName>{TEXT("Alpha"), TEXT("Beta")}));
 	EXPECT_EQ(Default->NotConfig, 3);
@@ -184,6 +231,15 @@ TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
 	EXPECT_EQ(*Default->ConfigClass, UTestChild::StaticClass());
 	EXPECT_EQ(Default->ConfigColor, ETestColor::Blue);
 	EXPECT_EQ(Default->ConfigText.ToString(), FString(TEXT("Localised")));
+	EXPECT_EQ(Default->ConfigClasses, (TArray<UClass*>{UTestChild::StaticClass(), UObject::StaticClass()}));
+	ASSERT_EQ(Default->ConfigTexts.Num(), 2);
+	EXPECT_EQ(Default->ConfigTexts.FindRef(TEXT("Hello")).ToString(), FString(TEXT("Hallo")));
+	EXPECT_EQ(Default->ConfigTexts.FindRef(TEXT("Bye")).ToString(), FString(TEXT("Tschuess")));
+	EXPECT_EQ(Default->ConfigInner.Count, 5);
+	EXPECT_EQ(Default->ConfigInner.Label, FString(TEXT("From ini")));
+	EXPECT_EQ(Default->ConfigLegacy, ETestLegacy::Second);
+	EXPECT_TRUE(Default->bConfigFlag);
+	EXPECT_EQ(Default->ConfigFloat, 0.75f);
 
 	// An empty file leaves every default.
 	{
@@ -191,6 +247,7 @@ TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
 	}
 	GConfig->LoadFile(GGameIni);
 	UTestConfigObject* Fresh = NewObject<UTestConfigObject>();
+	EXPECT_EQ(Fresh->ConfigIntAtPostInit, Fresh->ConfigInt);
 	Fresh->LoadConfig();
 	EXPECT_EQ(Fresh->ConfigInt, 1);
 	EXPECT_EQ(Fresh->ConfigString, FString(TEXT("default")));
@@ -198,6 +255,12 @@ TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
 	EXPECT_EQ(Fresh->ConfigSet.Num(), 0);
 	EXPECT_EQ(*Fresh->ConfigClass, nullptr);
 	EXPECT_EQ(Fresh->ConfigColor, ETestColor::Red);
+	EXPECT_EQ(Fresh->ConfigClasses.Num(), 0);
+	EXPECT_EQ(Fresh->ConfigTexts.Num(), 0);
+	EXPECT_EQ(Fresh->ConfigInner.Count, 42);
+	EXPECT_EQ(Fresh->ConfigLegacy, ETestLegacy::First);
+	EXPECT_FALSE(Fresh->bConfigFlag);
+	EXPECT_EQ(Fresh->ConfigFloat, 0.25f);
 
 	GGameIni.Empty();
 	if (bOwnConfig) { delete GConfig; GConfig = nullptr; }
@@ -285,4 +348,71 @@ TEST_F(ObjectTests, SerializeOverridesAreReachedFromBothForms)
 	FMemoryWriter EmptyWriter(Empty);
 	NewObject<UTestObject>()->UObject::Serialize(EmptyWriter);
 	EXPECT_EQ(Empty.Num(), 0);
+}
+
+TEST_F(ObjectTests, NewObjectCopiesATemplateOfItsClass)
+{
+	UTestChild* Template = NewObject<UTestChild>();
+	Template->IntValue = 55;
+	Template->ChildValue = 66;
+	Template->Numbers = {1, 2};
+	Template->Sub->IntValue = 77;
+	UTestChild* Copy = NewObject<UTestChild>(GetTransientPackage(), UTestChild::StaticClass(), NAME_None, RF_NoFlags, Template);
+	ASSERT_NE(Copy, nullptr);
+	EXPECT_EQ(Copy->IntValue, 55);
+	EXPECT_EQ(Copy->ChildValue, 66);
+	EXPECT_EQ(Copy->Numbers, (TArray<int32>{1, 2}));
+	// The instanced subobject is the copy's own, not the template's.
+	ASSERT_NE(Copy->Sub, nullptr);
+	EXPECT_NE(Copy->Sub, Template->Sub);
+	EXPECT_EQ(Copy->Sub->GetOuter(), Copy);
+
+	// A template of another class is ignored: the constructor's values.
+	UTestLater* Unrelated = NewObject<UTestLater>();
+	UTestObject* Plain = NewObject<UTestObject>(GetTransientPackage(), UTestObject::StaticClass(), NAME_None, RF_NoFlags, Unrelated);
+	ASSERT_NE(Plain, nullptr);
+	EXPECT_EQ(Plain->IntValue, 7);
+	// A base-class object is no template for a derived class.
+	UTestChild* FromBase = NewObject<UTestChild>(GetTransientPackage(), UTestChild::StaticClass(), NAME_None, RF_NoFlags, Plain);
+	ASSERT_NE(FromBase, nullptr);
+	EXPECT_EQ(FromBase->ChildValue, 11);
+}
+
+namespace
+{
+	TArray<FString> GHookedPaths;
+	UObject* LoadForTest(UClass* Class, const FString& Path)
+	{
+		GHookedPaths.Add(Path);
+		if (Path != TEXT("/Game/Hooked/Thing.Thing")) { return nullptr; }
+		UPackage* Package = CreatePackage(TEXT("/Game/Hooked/Thing"));
+		return NewObject<UTestObject>(Package, UTestObject::StaticClass(), TEXT("Thing"));
+	}
+}
+
+TEST_F(ObjectTests, AssetLoaderIsAskedForWhatIsNotInMemory)
+{
+	SetLoadObjectHook(&LoadForTest);
+	GHookedPaths.Empty();
+	const FString Long = FString(TEXT("/Game/")) + FString::ChrN(5000, TEXT('a')) + TEXT(".A");
+	const TCHAR* Bad[] = {TEXT(""), TEXT(" /Game/Hooked/Thing.Thing"), TEXT("/Game/Hooked/Thing.Thing "), TEXT("/Game/../Hooked/Thing.Thing"),
+		TEXT("/Game/Hooked/Thing..Thing"), TEXT("/Game/Hooked/Thing."), TEXT("Game/Hooked/Thing.Thing"), TEXT("/Game/Hooked/Thing.Th ing"),
+		TEXT("/Game/Hooked/Thing.Thing/Other"), TEXT("/Game//Thing.Thing"), *Long};
+	for (const TCHAR* Path : Bad)
+	{
+		EXPECT_EQ(StaticLoadObject(UObject::StaticClass(), nullptr, Path), nullptr) << FString(Path).Len();
+	}
+	// The loader judges the strings itself; what it refuses stays null.
+	EXPECT_FALSE(GHookedPaths.IsEmpty());
+	GHookedPaths.Empty();
+
+	// A class that does not match the loaded object gives null; the right one loads it, and then it is in memory.
+	EXPECT_EQ(LoadObject<UTestChild>(nullptr, TEXT("/Game/Hooked/Thing.Thing")), nullptr);
+	UTestObject* Loaded = LoadObject<UTestObject>(nullptr, TEXT("/Game/Hooked/Thing.Thing"));
+	ASSERT_NE(Loaded, nullptr);
+	const int32 Asked = GHookedPaths.Num();
+	EXPECT_EQ(LoadObject<UTestObject>(nullptr, TEXT("/Game/Hooked/Thing.Thing")), Loaded);
+	EXPECT_EQ(GHookedPaths.Num(), Asked);
+	EXPECT_EQ(LoadObject<UTestObject>(nullptr, TEXT("/Game/Hooked/Other.Other")), nullptr);
+	SetLoadObjectHook(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "ReflectionFixture.h"
 
+#include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
 
 int32 UTestObject::AddNumbers(int32 A, const TArray<int32>& More, int32& OutCount, float Scale)
@@ -49,4 +50,10 @@ DEFINE_FUNCTION(UTestObject::execSumTwo)
 	P_GET_PROPERTY_REF(FStrProperty, Z_Param_B);
 	P_FINISH;
 	*static_cast<int32*>(RESULT_PARAM) = P_THIS->SumTwo(Z_Param_A, Z_Param_B) * 10;
+}
+
+void UTestHiddenHolder::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+{
+	Super::AddReferencedObjects(InThis, Collector);
+	Collector.AddReferencedObject(static_cast<UTestHiddenHolder*>(InThis)->Hidden, InThis);
 }

@@ -252,6 +252,14 @@ public:
 
 	void PostDuplicate(bool bDuplicateForPIE) override { ++DuplicateCount; }
 
+	UObject* RenamedFromOuter = nullptr;
+	FName RenamedFrom;
+	void PostRename(UObject* OldOuter, const FName OldName) override
+	{
+		RenamedFromOuter = OldOuter;
+		RenamedFrom = OldName;
+	}
+
 	void NotReflected() {}
 
 protected:
@@ -315,8 +323,34 @@ public:
 	UPROPERTY(Config)
 	FText ConfigText;
 
+	UPROPERTY(Config)
+	TArray<UClass*> ConfigClasses;
+
+	UPROPERTY(Config)
+	TMap<FString, FText> ConfigTexts;
+
+	UPROPERTY(Config)
+	FTestInner ConfigInner;
+
+	UPROPERTY(Config)
+	TEnumAsByte<ETestLegacy::Type> ConfigLegacy = ETestLegacy::First;
+
+	UPROPERTY(Config)
+	bool bConfigFlag = false;
+
+	UPROPERTY(Config)
+	float ConfigFloat = 0.25f;
+
 	UPROPERTY()
 	int32 NotConfig = 3;
+
+	// What ConfigInt held when PostInitProperties ran (after the config load, for the default object).
+	int32 ConfigIntAtPostInit = -1;
+	void PostInitProperties() override
+	{
+		Super::PostInitProperties();
+		ConfigIntAtPostInit = ConfigInt;
+	}
 };
 
 UCLASS(Abstract)
@@ -380,4 +414,34 @@ public:
 	TMap<FName, UTestPart*> PartsByName;
 	UPROPERTY()
 	FTestPartHolder Holder;
+};
+
+// Holds an object reflection cannot see; its static AddReferencedObjects reports it to the collector.
+UCLASS()
+class UTestHiddenHolder : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UObject* Hidden = nullptr;
+
+	UPROPERTY()
+	TSet<UObject*> ObjectSet;
+
+	UPROPERTY()
+	TMap<UObject*, int32> ObjectKeys;
+
+	UPROPERTY()
+	TArray<FTestDerived> Structs;
+
+	UPROPERTY()
+	UObject* FixedRefs[2] = {nullptr, nullptr};
+
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+
+	// The destruction steps seen, in order ('B', 'F', then 'D' from the destructor).
+	static inline FString DestroySteps;
+	void BeginDestroy() override { DestroySteps += TEXT("B"); Super::BeginDestroy(); }
+	void FinishDestroy() override { DestroySteps += TEXT("F"); Super::FinishDestroy(); }
+	~UTestHiddenHolder() override { DestroySteps += TEXT("D"); }
 };

@@ -4,7 +4,9 @@
 
 #include "ReflectionFixture.h"
 #include "UObject/Class.h"
+#include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/SoftObjectPath.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UnrealType.h"
 
@@ -435,4 +437,187 @@ TEST_F(ReflectionTests, WeakAndSoftReferences)
 	EXPECT_EQ(Object->SoftClass.Get(), UTestChild::StaticClass());
 	EXPECT_EQ(Weak->ImportText(TEXT("/Game/Tests/Missing.X"), Weak->ContainerPtrToValuePtr<void>(Object), PPF_None, Object), nullptr);
 	EXPECT_EQ(Object->WeakRef.Get(), Target);
+}
+
+TEST_F(ReflectionTests, MalformedImportLeavesTheWholeValueUntouched)
+{
+	UTestObject* Object = NewObject<UTestObject>();
+	UObject* Kept = NewObject<UTestObject>();
+	Object->Scores.Add(TEXT("a"), 1);
+	Object->NameSet.Add(TEXT("Kept"));
+	Object->Inners.AddDefaulted(2);
+	Object->Inners[1].Count = 9;
+	Object->InnerMap.Add(TEXT("K"), FTestInner());
+	Object->Derived.Count = 3;
+	Object->ObjectRef = Kept;
+	Object->Objects = {Kept};
+	UClass* Class = UTestObject::StaticClass();
+	auto Export = [&](FProperty* Property) {
+		FString Out;
+		Property->ExportTextItem(Out, Property->ContainerPtrToValuePtr<void>(Object), nullptr, Object, PPF_None);
+		return Out;
+	};
+
+	struct FCase { const TCHAR* Name; const TCHAR* Text; };
+	const FCase Cases[] = {
+		{TEXT("Scores"), TEXT("((\"b\",2),(\"c\",x))")}, {TEXT("Scores"), TEXT("((\"b\",2),(\"c\"")}, {TEXT("Scores"), TEXT("((\"b\",2)")},
+		{TEXT("Scores"), TEXT("((\"b\" 2))")}, {TEXT("NameSet"), TEXT("(\"New\",\"Unterminated)")}, {TEXT("NameSet"), TEXT("(\"New\"")},
+		{TEXT("Inners"), TEXT("((Count=1),(Count=x))")}, {TEXT("Inners"), TEXT("((Count=1),(Nope=2))")}, {TEXT("Inners"), TEXT("((Count=1)")},
+		{TEXT("InnerMap"), TEXT("((\"L\",(Count=1)),(\"M\",(Count=)))")}, {TEXT("Derived"), TEXT("(Count=4,Label=\"open)")},
+		{TEXT("Derived"), TEXT("(Count=4,Scale=x)")}, {TEXT("Derived"), TEXT("(Count=4,,Scale=1)")}, {TEXT("Numbers"), TEXT("(1,2")},
+		{TEXT("Objects"), TEXT("(None,/Game/Nowhere.Missing)")}, {TEXT("ObjectRef"), TEXT("/Game/Nowhere.Missing")},
+		{TEXT("ObjectRef"), TEXT("")}, {TEXT("Color"), TEXT("")}, {TEXT("IntValue"), TEXT("")}, {TEXT("IntValue"), TEXT("+")},
+		{TEXT("Int64Value"), TEXT("99999999999999999999")}, {TEXT("UInt64Value"), TEXT("-1")}, {TEXT("DoubleValue"), TEXT("x1")},
+		{TEXT("TextValue"), TEXT("NSLOCTEXT(\"Ns\", \"Key\"")}, {TEXT("Fixed"), TEXT("x")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FProperty* Property = Class->FindPropertyByName(Case.Name);
+		ASSERT_NE(Property, nullptr) << Narrow(Case.Name);
+		const FString Before = Export(Property);
+		EXPECT_EQ(Property->ImportText(Case.Text, Property->ContainerPtrToValuePtr<void>(Object), PPF_None, Object), nullptr)
+			<< Narrow(Case.Name) << " <- " << Narrow(Case.Text);
+		EXPECT_EQ(Export(Property), Before) << Narrow(Case.Name) << " <- " << Narrow(Case.Text);
+	}
+	EXPECT_EQ(Object->Scores.Num(), 1);
+	EXPECT_EQ(Object->Inners.Num(), 2);
+	EXPECT_EQ(Object->ObjectRef, Kept);
+}
+
+TEST_F(ReflectionTests, SoftPathsNameObjectsAndResolveOnlyWhatIsInMemory)
+{
+	UPackage* Package = CreatePackage(TEXT("/Game/Tests/SoftPaths"));
+	UTestObject* Asset = NewObject<UTestObject>(Package, UTestObject::StaticClass(), TEXT("Asset"));
+	UTestObject* Sub = NewObject<UTestObject>(Asset, UTestObject::StaticClass(), TEXT("Sub"));
+	const FSoftObjectPath AssetPath(Asset);
+	EXPECT_EQ(AssetPath.ToString(), Asset->GetPathName());
+	EXPECT_EQ(AssetPath.GetLongPackageName(), FString(TEXT("/Game/Tests/SoftPaths")));
+	EXPECT_EQ(AssetPath.GetAssetName(), FString(TEXT("Asset")));
+	const FSoftObjectPath SubPath(Sub);
+	EXPECT_EQ(SubPath.ToString(), Sub->GetPathName());
+	EXPECT_EQ(SubPath.GetSubPathString(), FString(TEXT("Sub")));
+	EXPECT_EQ(SubPath.ResolveObject(), Sub);
+	EXPECT_EQ(FSoftObjectPath(TEXT("TestObject'/Game/Tests/SoftPaths.Asset'")), AssetPath);
+
+	struct FCase { const TCHAR* Text; bool bNull; };
+	const FCase Cases[] = {{TEXT(""), true}, {TEXT("   "), true}, {TEXT("None"), true}, {nullptr, true},
+		{TEXT("/Game/Tests/SoftPaths.Missing"), false}, {TEXT("/Game/../SoftPaths.Asset"), false}, {TEXT("not a path"), false}};
+	for (const FCase& Case : Cases)
+	{
+		const FSoftObjectPath Path(Case.Text);
+		EXPECT_EQ(Path.IsNull(), Case.bNull) << (Case.Text ? Narrow(Case.Text) : std::string("(null)"));
+		EXPECT_EQ(Path.ResolveObject(), nullptr);
+		EXPECT_EQ(Path.TryLoad(), nullptr);
+	}
+
+	// Typed pointers filter by class; the class pointer by meta class.
+	TSoftObjectPtr<UTestChild> WrongType(AssetPath);
+	EXPECT_EQ(WrongType.Get(), nullptr);
+	TSoftObjectPtr<UTestObject> Typed(AssetPath);
+	EXPECT_EQ(Typed.Get(), Asset);
+	EXPECT_EQ(Typed.ToString(), Asset->GetPathName());
+	EXPECT_EQ(TSoftClassPtr<UTestObject>(UTestChild::StaticClass()).Get(), UTestChild::StaticClass());
+	EXPECT_EQ(TSoftClassPtr<UTestChild>(UTestObject::StaticClass()).Get(), nullptr);
+	EXPECT_EQ(TSoftClassPtr<UTestObject>(FSoftObjectPath(TEXT("/Script/CoreUObjectTests.TestChild"))).LoadSynchronous(), UTestChild::StaticClass());
+
+	// Once the object is gone the pointer is pending again, not dangling.
+	CollectGarbage();
+	EXPECT_EQ(Typed.Get(), nullptr);
+	EXPECT_TRUE(Typed.IsPending());
+	EXPECT_EQ(Typed.ToString(), FString(TEXT("/Game/Tests/SoftPaths.Asset")));
+}
+
+TEST_F(ReflectionTests, EnumLookupsByValueAndByString)
+{
+	UEnum* Enum = StaticEnum<ETestColor>();
+	// Value -> index, names and display text; the first entry of a value wins over its alias.
+	struct FValueCase { int64 Value; int32 Index; const TCHAR* ShortName; const TCHAR* Display; };
+	const FValueCase Values[] = {{0, 0, TEXT("Red"), TEXT("Red")}, {4, 1, TEXT("Green"), TEXT("Verdant")}, {5, 2, TEXT("Blue"), TEXT("Blue")},
+		{6, 4, TEXT("ETestColor_MAX"), TEXT("ETestColor_MAX")}, {3, INDEX_NONE, TEXT(""), TEXT("")}, {-1, INDEX_NONE, TEXT(""), TEXT("")}};
+	for (const FValueCase& Case : Values)
+	{
+		EXPECT_EQ(Enum->GetIndexByValue(Case.Value), Case.Index) << Case.Value;
+		EXPECT_EQ(Enum->IsValidEnumValue(Case.Value), Case.Index != INDEX_NONE) << Case.Value;
+		EXPECT_EQ(Enum->GetNameStringByValue(Case.Value), FString(Case.ShortName)) << Case.Value;
+		EXPECT_EQ(Enum->GetDisplayNameTextByValue(Case.Value).ToString(), FString(Case.Display)) << Case.Value;
+	}
+	EXPECT_EQ(Enum->GetNameByValue(3), FName());
+	EXPECT_EQ(Enum->GetValueByIndex(-1), int64(INDEX_NONE));
+	EXPECT_EQ(Enum->GetValueByIndex(5), int64(INDEX_NONE));
+	EXPECT_EQ(Enum->GetDisplayNameTextByIndex(1).ToString(), FString(TEXT("Verdant")));
+	EXPECT_EQ(Enum->GetMaxEnumValue(), 6);
+	EXPECT_EQ(Enum->GenerateFullEnumName(TEXT("Blue")), FString(TEXT("ETestColor::Blue")));
+
+	// Name -> index in every accepted spelling; unknown, empty, None and a foreign qualifier are missing.
+	struct FNameCase { const TCHAR* Name; int32 Index; };
+	const FNameCase Names[] = {{TEXT("Green"), 1}, {TEXT("green"), 1}, {TEXT("ETestColor::GREEN"), 1}, {TEXT("Crimson"), 3},
+		{TEXT("ETestColor_MAX"), 4}, {TEXT("Purple"), INDEX_NONE}, {TEXT(""), INDEX_NONE}, {TEXT("None"), INDEX_NONE},
+		{TEXT("EOther::Green"), INDEX_NONE}, {TEXT("ETestColor::"), INDEX_NONE}, {TEXT("::Green"), INDEX_NONE}, {TEXT("Green "), INDEX_NONE}};
+	for (const FNameCase& Case : Names)
+	{
+		EXPECT_EQ(Enum->GetIndexByNameString(Case.Name), Case.Index) << Narrow(Case.Name);
+		EXPECT_EQ(Enum->GetIndexByName(FName(Case.Name)), Case.Index) << Narrow(Case.Name);
+		EXPECT_EQ(Enum->IsValidEnumName(FName(Case.Name)), Case.Index != INDEX_NONE) << Narrow(Case.Name);
+		EXPECT_EQ(Enum->GetValueByNameString(Case.Name), Case.Index == INDEX_NONE ? int64(INDEX_NONE) : Enum->GetValueByIndex(Case.Index)) << Narrow(Case.Name);
+	}
+	EXPECT_EQ(Enum->GetIndexByNameString(TEXT("ETestColor::Green"), EGetByNameFlags::CaseSensitive), 1);
+	EXPECT_EQ(Enum->GetIndexByNameString(TEXT("ETestColor::green"), EGetByNameFlags::CaseSensitive), INDEX_NONE);
+
+	// A namespaced enum answers to its bare and qualified names alike.
+	UEnum* Legacy = StaticEnum<ETestLegacy::Type>();
+	EXPECT_EQ(Legacy->GetValueByName(TEXT("Second")), 1);
+	EXPECT_EQ(Legacy->GetValueByName(TEXT("ETestLegacy::Second")), 1);
+	EXPECT_EQ(Legacy->GetNameStringByIndex(1), FString(TEXT("Second")));
+	EXPECT_EQ(Legacy->NumEnums(), 3);
+}
+
+TEST_F(ReflectionTests, EveryKindInitialisesCopiesAndDestroysAStandaloneValue)
+{
+	UTestChild* Source = NewObject<UTestChild>();
+	Source->bSecondFlag = true;
+	Source->StringValue = TEXT("A longer string than any small-string buffer would hold");
+	Source->TextValue = FText::FromString(TEXT("Shown"));
+	Source->Derived.Label = TEXT("copied");
+	Source->Derived.Target = Source;
+	Source->Numbers = {1, 2, 3};
+	Source->Inners.AddDefaulted(2);
+	Source->Objects = {Source, nullptr};
+	Source->NameSet.Add(TEXT("One"));
+	Source->ClassSet.Add(UTestChild::StaticClass());
+	Source->Scores.Add(TEXT("a"), 1);
+	Source->InnerMap.Add(TEXT("K"), FTestInner());
+	Source->ObjectMap.Add(TEXT("Self"), Source);
+	Source->WeakRef = Source;
+	Source->SoftRef = Source;
+	Source->Speaker = Source;
+	Source->OnValue.AddDynamic(Source, &UTestObject::ReceiveValue);
+	Source->Query.BindUFunction(Source, TEXT("Triple"));
+
+	int32 Checked = 0;
+	for (TFieldIterator<FProperty> It(UTestChild::StaticClass()); It; ++It)
+	{
+		FProperty* Property = *It;
+		const std::string Name = Narrow(*Property->GetName());
+		// Aligned for every kind; the sanitizer sees any overrun of the value's own size.
+		TArray<uint8> Storage;
+		Storage.SetNumZeroed(Property->ElementSize * Property->ArrayDim + 16);
+		void* Value = reinterpret_cast<void*>((reinterpret_cast<UPTRINT>(Storage.GetData()) + 15) & ~UPTRINT(15));
+		Property->InitializeValue(Value);
+		const void* SourceValue = Property->ContainerPtrToValuePtr<void>(Source);
+		Property->CopyCompleteValue(Value, SourceValue);
+		for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+		{
+			const void* A = static_cast<const uint8*>(Value) + Index * Property->ElementSize;
+			const void* B = static_cast<const uint8*>(SourceValue) + Index * Property->ElementSize;
+			EXPECT_TRUE(Property->Identical(A, B, PPF_None)) << Name;
+			FString Copied;
+			FString Original;
+			Property->ExportTextItem(Copied, A, nullptr, Source, PPF_None);
+			Property->ExportTextItem(Original, B, nullptr, Source, PPF_None);
+			EXPECT_TRUE(Copied == Original) << Name;
+		}
+		Property->DestroyValue(Value);
+		++Checked;
+	}
+	EXPECT_GT(Checked, 40);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "Misc/ConfigCacheIni.h"
 #include "ReflectionFixture.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -111,4 +116,29 @@ TEST_F(ScriptClassTests, ExecuteDispatchesToScriptNativeOrDefault)
 	EXPECT_EQ(ITestSpeaker::Execute_Speak(Wrong, TEXT("Hi"), Volume), 0);
 	EXPECT_EQ(Volume, 5);
 	EXPECT_FALSE(bCalled);
+}
+
+TEST_F(ScriptClassTests, ConfigReachesScriptVariablesAndInheritedFieldsOfTheDefaultObject)
+{
+	const std::string Path = ::testing::TempDir() + "ScriptClassTests_DefaultGame.ini";
+	std::ofstream(Path, std::ios::trunc) << "[/Game/Tests/BP_Config.BP_Config_C]\nGold=7\nConfigInt=5\n";
+	const bool bOwnConfig = GConfig == nullptr;
+	if (bOwnConfig) { GConfig = new FConfigCacheIni(); }
+	GGameIni = FString(Path.c_str());
+	GConfig->LoadFile(GGameIni);
+
+	FScriptClassBuilder Builder(CreatePackage(TEXT("/Game/Tests/BP_Config")), TEXT("BP_Config_C"), UTestConfigObject::StaticClass());
+	Builder.AddVariable<int32>(TEXT("Gold"), 100, CPF_Edit | CPF_Config).AddVariable<int32>(TEXT("Silver"), 50, CPF_Edit | CPF_Config);
+	UClass* Class = Builder.Build();
+	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config));
+	EXPECT_EQ(Class->ClassConfigName, FName(TEXT("Game")));
+	const UTestConfigObject* Default = static_cast<const UTestConfigObject*>(Class->GetDefaultObject());
+	EXPECT_EQ(*Class->FindPropertyByName(TEXT("Gold"))->ContainerPtrToValuePtr<int32>(Default), 7);
+	EXPECT_EQ(*Class->FindPropertyByName(TEXT("Silver"))->ContainerPtrToValuePtr<int32>(Default), 50);
+	EXPECT_EQ(Default->ConfigInt, 5);
+	EXPECT_EQ(Default->ConfigString, FString(TEXT("default")));
+
+	GGameIni.Empty();
+	if (bOwnConfig) { delete GConfig; GConfig = nullptr; }
+	std::remove(Path.c_str());
 }

@@ -148,3 +148,10 @@ template <typename T>
 const T* GetDefault() { return static_cast<const T*>(T::StaticClass()->GetDefaultObject()); }
 template <typename T>
 T* GetMutableDefault() { return static_cast<T*>(T::StaticClass()->GetDefaultObject()); }
+// The default object of Class when Class is Base or derives from it; null otherwise.
+COREUOBJECT_API UObject* GetDefaultObjectOfChildClass(const UClass* Class, const UClass* Base);
+// The default object of Class, which must be T or derive from it; null otherwise.
+template <typename T>
+const T* GetDefault(const UClass* Class) { return static_cast<const T*>(GetDefaultObjectOfChildClass(Class, T::StaticClass())); }
+template <typename T>
+T* GetMutableDefault(const UClass* Class) { return static_cast<T*>(GetDefaultObjectOfChildClass(Class, T::StaticClass())); }
