@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+
+class UClass;
+class UObject;
+
+namespace AssetRegistryPrivate
+{
+	// The loader StaticLoadObject calls for a path not in memory.
+	UObject* LoadAsset(UClass* Class, const FString& Path);
+	// Mounts "/<Plugin>/" for every enabled plug-in with content (and drops mounts of plug-ins gone).
+	void MountPluginContent();
+}
