@@ -13,6 +13,11 @@
 DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 
 // Modules are static libraries; naming each one here keeps its registration in the link.
+static const TCHAR* const LinkedModuleNames[] = {
+	TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings"),
+	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"),
+};
+
 static void LinkEngineModules()
 {
 	LINK_MODULE(Core);
@@ -20,6 +25,11 @@ static void LinkEngineModules()
 	LINK_MODULE(CoreUObject);
 	LINK_MODULE(JsonUtilities);
 	LINK_MODULE(DeveloperSettings);
+	LINK_MODULE(GameplayTags);
+	LINK_MODULE(Projects);
+	LINK_MODULE(AssetRegistry);
+	LINK_MODULE(Engine);
+	LINK_MODULE(AIModule);
 }
 
 namespace
@@ -32,11 +42,11 @@ namespace
 		LinkEngineModules();
 		FConfigCacheIni::InitializeConfigSystem();
 		FModuleManager::Get().LoadAllRegisteredModules();
-		for (const TCHAR* Required : {TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings")})
+		for (const TCHAR* Name : LinkedModuleNames)
 		{
-			if (!FModuleManager::Get().IsModuleLoaded(Required))
+			if (!FModuleManager::Get().IsModuleLoaded(Name))
 			{
-				UE_LOG(LogLaunch, Error, TEXT("The engine module %s could not be started"), Required);
+				UE_LOG(LogLaunch, Error, TEXT("The engine module %s could not be started"), Name);
 				return 1;
 			}
 		}

@@ -1,0 +1,3 @@
+#include "UObject/ReflectedModule.h"
+
+IMPLEMENT_REFLECTED_MODULE(FDefaultModuleImpl, AIModule, TEXT("Engine"))

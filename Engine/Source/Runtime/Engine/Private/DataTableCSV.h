@@ -1,0 +1,22 @@
+#pragma once
+
+// The CSV reader shared by data and curve tables (the rules are written in DataTableCSV.cpp).
+
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "CoreTypes.h"
+
+namespace DataTableCSV
+{
+	struct FRow
+	{
+		int32 Line = 0; // 1-based line on which the row starts
+		TArray<FString> Cells;
+	};
+
+	// Splits Text into rows of cells, dropping blank lines. Problems (an unterminated quote) are appended.
+	void ParseRows(const FString& Text, TArray<FRow>& OutRows, TArray<FString>& OutProblems);
+
+	// Cell as CSV text: quoted (with doubled quotes) when it holds a comma, quote or line break.
+	FString QuoteCell(const FString& Cell);
+}

@@ -1,0 +1,165 @@
+#include "TimerManager.h"
+
+#include <cmath>
+
+void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop, float InFirstDelay)
+{
+	if (InOutHandle.IsValid()) { Timers.Remove(InOutHandle.Handle); }
+	if (!(InRate > 0.f) || !InDelegate.IsBound())
+	{
+		InOutHandle.Invalidate();
+		return;
+	}
+	FTimerData Data;
+	Data.Delegate = InDelegate;
+	Data.Rate = InRate;
+	Data.bLoop = InbLoop;
+	Data.ExpireTime = InternalTime + (InFirstDelay >= 0.f ? InFirstDelay : InRate);
+	Data.SetInTick = CurrentTick;
+	Data.Order = NextOrder++;
+	InOutHandle.Handle = ++NextHandle;
+	Timers.Add(InOutHandle.Handle, MoveTemp(Data));
+}
+
+FTimerHandle FTimerManager::SetTimerForNextTick(const FTimerDelegate& InDelegate)
+{
+	FTimerHandle Handle;
+	if (!InDelegate.IsBound()) { return Handle; }
+	FTimerData Data;
+	Data.Delegate = InDelegate;
+	Data.Rate = 0.f;
+	Data.ExpireTime = InternalTime;
+	Data.SetInTick = CurrentTick;
+	Data.Order = NextOrder++;
+	Handle.Handle = ++NextHandle;
+	Timers.Add(Handle.Handle, MoveTemp(Data));
+	return Handle;
+}
+
+void FTimerManager::ClearTimer(FTimerHandle& InHandle)
+{
+	if (InHandle.IsValid()) { Timers.Remove(InHandle.Handle); }
+	InHandle.Invalidate();
+}
+
+void FTimerManager::ClearAllTimersForObject(const void* Object)
+{
+	if (!Object) { return; }
+	TArray<uint64> ToRemove;
+	for (const auto& Pair : Timers)
+	{
+		if (Pair.Value.Delegate.IsBoundToObject(Object)) { ToRemove.Add(Pair.Key); }
+	}
+	for (uint64 Key : ToRemove) { Timers.Remove(Key); }
+}
+
+void FTimerManager::PauseTimer(FTimerHandle InHandle)
+{
+	FTimerData* Data = Find(InHandle);
+	if (!Data || Data->bPaused) { return; }
+	Data->bPaused = true;
+	Data->PausedRemaining = Data->ExpireTime - InternalTime;
+}
+
+void FTimerManager::UnPauseTimer(FTimerHandle InHandle)
+{
+	FTimerData* Data = Find(InHandle);
+	if (!Data || !Data->bPaused) { return; }
+	Data->bPaused = false;
+	Data->ExpireTime = InternalTime + Data->PausedRemaining;
+}
+
+bool FTimerManager::IsTimerActive(FTimerHandle InHandle) const
+{
+	const FTimerData* Data = Find(InHandle);
+	return Data && !Data->bPaused;
+}
+
+bool FTimerManager::IsTimerPaused(FTimerHandle InHandle) const
+{
+	const FTimerData* Data = Find(InHandle);
+	return Data && Data->bPaused;
+}
+
+float FTimerManager::GetTimerRate(FTimerHandle InHandle) const
+{
+	const FTimerData* Data = Find(InHandle);
+	return Data ? Data->Rate : -1.f;
+}
+
+float FTimerManager::GetTimerRemaining(FTimerHandle InHandle) const
+{
+	const FTimerData* Data = Find(InHandle);
+	if (!Data) { return -1.f; }
+	return float(Data->bPaused ? Data->PausedRemaining : Data->ExpireTime - InternalTime);
+}
+
+float FTimerManager::GetTimerElapsed(FTimerHandle InHandle) const
+{
+	const FTimerData* Data = Find(InHandle);
+	if (!Data) { return -1.f; }
+	return Data->Rate - GetTimerRemaining(InHandle);
+}
+
+int32 FTimerManager::GetNumActiveTimers() const
+{
+	int32 Count = 0;
+	for (const auto& Pair : Timers)
+	{
+		if (!Pair.Value.bPaused) { ++Count; }
+	}
+	return Count;
+}
+
+uint64 FTimerManager::FindNextDue() const
+{
+	uint64 Best = 0;
+	const FTimerData* BestData = nullptr;
+	for (const auto& Pair : Timers)
+	{
+		const FTimerData& Data = Pair.Value;
+		if (Data.bPaused || Data.SetInTick == CurrentTick || Data.ExpireTime > InternalTime) { continue; }
+		if (!BestData || Data.ExpireTime < BestData->ExpireTime || (Data.ExpireTime == BestData->ExpireTime && Data.Order < BestData->Order))
+		{
+			Best = Pair.Key;
+			BestData = &Data;
+		}
+	}
+	return Best;
+}
+
+void FTimerManager::Tick(float DeltaTime)
+{
+	if (CurrentTick != 0) { return; } // a timer's callback ticked the world again
+	CurrentTick = ++TickCount;
+	InternalTime += DeltaTime > 0.f ? DeltaTime : 0.f;
+	while (const uint64 Key = FindNextDue())
+	{
+		FTimerData* Data = Timers.Find(Key);
+		if (!Data->Delegate.IsBound())
+		{
+			// Its object has gone.
+			Timers.Remove(Key);
+			continue;
+		}
+		if (!Data->bLoop || Data->Rate <= 0.f)
+		{
+			// Removed before the call, so the callback sees it inactive and may set it again.
+			FTimerDelegate Delegate = MoveTemp(Data->Delegate);
+			Timers.Remove(Key);
+			Delegate.ExecuteIfBound();
+			continue;
+		}
+		const int32 CallCount = int32(std::floor((InternalTime - Data->ExpireTime) / Data->Rate)) + 1;
+		Data->ExpireTime += double(CallCount) * Data->Rate;
+		const FTimerDelegate Delegate = Data->Delegate;
+		for (int32 Call = 0; Call < CallCount; ++Call)
+		{
+			// The callback may have cleared or replaced its own timer.
+			const FTimerData* Current = Timers.Find(Key);
+			if (!Current || Current->bPaused) { break; }
+			Delegate.ExecuteIfBound();
+		}
+	}
+	CurrentTick = 0;
+}
