@@ -2,27 +2,8 @@
 
 #include <cstdint>
 
+#include "JsonEmptyValues.h"
 #include "JsonGlobals.h"
-
-namespace
-{
-	const TArray<TSharedPtr<FJsonValue>>& EmptyArray()
-	{
-		static const TArray<TSharedPtr<FJsonValue>> Empty;
-		return Empty;
-	}
-
-	// See FJsonValue::AsObject: never hands out an object someone else holds or has filled.
-	const TSharedPtr<FJsonObject>& EmptyObject()
-	{
-		static TSharedPtr<FJsonObject> Empty;
-		if (!Empty.IsValid() || Empty.GetSharedReferenceCount() > 1 || Empty->Values.Num() > 0)
-		{
-			Empty = MakeShared<FJsonObject>();
-		}
-		return Empty;
-	}
-}
 
 const TSharedPtr<FJsonValue>& FJsonObject::EmptyField()
 {
@@ -172,7 +153,7 @@ void FJsonObject::SetBoolField(const FString& FieldName, bool InValue)
 const TArray<TSharedPtr<FJsonValue>>& FJsonObject::GetArrayField(const FString& FieldName) const
 {
 	const TSharedPtr<FJsonValue>& Field = GetField<EJson::None>(FieldName);
-	return Field.IsValid() ? Field->AsArray() : EmptyArray();
+	return Field.IsValid() ? Field->AsArray() : JsonPrivate::EmptyArray();
 }
 
 bool FJsonObject::TryGetArrayField(const FString& FieldName, const TArray<TSharedPtr<FJsonValue>>*& OutArray) const
@@ -189,7 +170,7 @@ void FJsonObject::SetArrayField(const FString& FieldName, const TArray<TSharedPt
 const TSharedPtr<FJsonObject>& FJsonObject::GetObjectField(const FString& FieldName) const
 {
 	const TSharedPtr<FJsonValue>& Field = GetField<EJson::None>(FieldName);
-	return Field.IsValid() ? Field->AsObject() : EmptyObject();
+	return Field.IsValid() ? Field->AsObject() : JsonPrivate::EmptyObject();
 }
 
 bool FJsonObject::TryGetObjectField(const FString& FieldName, const TSharedPtr<FJsonObject>*& OutObject) const

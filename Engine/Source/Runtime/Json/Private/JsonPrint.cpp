@@ -94,21 +94,12 @@ namespace JsonPrivate
 		Out[0] = '"';
 		TCHAR* O = Out + 1;
 #if defined(__SSE2__)
-		const __m128i Quote = _mm_set1_epi16('"');
-		const __m128i Backslash = _mm_set1_epi16('\\');
-		const __m128i LastControl = _mm_set1_epi16(0x1F);
-		const __m128i SurrogateMask = _mm_set1_epi16(short(0xF800));
-		const __m128i SurrogateBits = _mm_set1_epi16(short(0xD800));
-		const __m128i Zero = _mm_setzero_si128();
 		while (End - P >= 8)
 		{
 			const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-			const __m128i Control = _mm_cmpeq_epi16(_mm_subs_epu16(Units, LastControl), Zero);
-			const __m128i Surrogate = _mm_cmpeq_epi16(_mm_and_si128(Units, SurrogateMask), SurrogateBits);
-			const __m128i Stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Units, Quote), _mm_cmpeq_epi16(Units, Backslash)), _mm_or_si128(Control, Surrogate));
 			// Stored whole: the room covers every unit up to End, and only the plain ones count.
 			_mm_storeu_si128(reinterpret_cast<__m128i*>(O), Units);
-			const int Mask = _mm_movemask_epi8(Stop);
+			const int Mask = PrintStopMask(Units);
 			if (Mask != 0)
 			{
 				const int32 Plain = int32(__builtin_ctz(unsigned(Mask)) >> 1);

@@ -53,24 +53,25 @@ namespace JsonPrivate
 		return P;
 	}
 
+#if defined(__SSE2__)
+	// A byte mask of the units among eight that printing must escape or check (see FindPrintStop).
+	FORCEINLINE int PrintStopMask(const __m128i Units)
+	{
+		const __m128i Control = _mm_cmpeq_epi16(_mm_subs_epu16(Units, _mm_set1_epi16(0x1F)), _mm_setzero_si128());
+		const __m128i Surrogate = _mm_cmpeq_epi16(_mm_and_si128(Units, _mm_set1_epi16(short(0xF800))), _mm_set1_epi16(short(0xD800)));
+		const __m128i Escaped = _mm_or_si128(_mm_cmpeq_epi16(Units, _mm_set1_epi16('"')), _mm_cmpeq_epi16(Units, _mm_set1_epi16('\\')));
+		return _mm_movemask_epi8(_mm_or_si128(Escaped, _mm_or_si128(Control, Surrogate)));
+	}
+#endif
+
 	// The first unit in [P, End) that printing must escape or check: the stops above and any
 	// surrogate (a well-formed pair is then written as it is). End if there is none.
 	FORCEINLINE const TCHAR* FindPrintStop(const TCHAR* P, const TCHAR* const End)
 	{
 #if defined(__SSE2__)
-		const __m128i Quote = _mm_set1_epi16('"');
-		const __m128i Backslash = _mm_set1_epi16('\\');
-		const __m128i LastControl = _mm_set1_epi16(0x1F);
-		const __m128i SurrogateMask = _mm_set1_epi16(short(0xF800));
-		const __m128i SurrogateBits = _mm_set1_epi16(short(0xD800));
-		const __m128i Zero = _mm_setzero_si128();
 		while (End - P >= 8)
 		{
-			const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-			const __m128i Control = _mm_cmpeq_epi16(_mm_subs_epu16(Units, LastControl), Zero);
-			const __m128i Surrogate = _mm_cmpeq_epi16(_mm_and_si128(Units, SurrogateMask), SurrogateBits);
-			const __m128i Stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(Units, Quote), _mm_cmpeq_epi16(Units, Backslash)), _mm_or_si128(Control, Surrogate));
-			const int Mask = _mm_movemask_epi8(Stop);
+			const int Mask = PrintStopMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)));
 			if (Mask != 0) { return P + (__builtin_ctz(unsigned(Mask)) >> 1); }
 			P += 8;
 		}

@@ -3,30 +3,13 @@
 #include <cmath>
 
 #include "Dom/JsonObject.h"
+#include "JsonEmptyValues.h"
 #include "JsonGlobals.h"
 #include "JsonTextUtils.h"
 #include "Policies/JsonPrintPolicy.h"
 
 namespace
 {
-	const TArray<TSharedPtr<FJsonValue>>& EmptyArray()
-	{
-		static const TArray<TSharedPtr<FJsonValue>> Empty;
-		return Empty;
-	}
-
-	// The object handed out for "no object". Made afresh whenever a caller kept or filled the last
-	// one, so every caller receives an object without members that nobody else holds.
-	const TSharedPtr<FJsonObject>& EmptyObject()
-	{
-		static TSharedPtr<FJsonObject> Empty;
-		if (!Empty.IsValid() || Empty.GetSharedReferenceCount() > 1 || Empty->Values.Num() > 0)
-		{
-			Empty = MakeShared<FJsonObject>();
-		}
-		return Empty;
-	}
-
 	// Round to nearest; fails outside [Min, Max] (NaN included).
 	template <typename IntType>
 	bool RoundToInteger(double Number, double Min, double Max, IntType& Out)
@@ -76,7 +59,7 @@ const TArray<TSharedPtr<FJsonValue>>& FJsonValue::AsArray() const
 	if (!TryGetArray(Array) || !Array)
 	{
 		ErrorMessage(TEXT("Array"));
-		return EmptyArray();
+		return JsonPrivate::EmptyArray();
 	}
 	return *Array;
 }
@@ -87,7 +70,7 @@ const TSharedPtr<FJsonObject>& FJsonValue::AsObject() const
 	if (!TryGetObject(Object) || !Object || !Object->IsValid())
 	{
 		ErrorMessage(TEXT("Object"));
-		return EmptyObject();
+		return JsonPrivate::EmptyObject();
 	}
 	return *Object;
 }
@@ -204,4 +187,20 @@ bool FJsonValueObject::TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) c
 	if (!Value.IsValid()) { return false; }
 	OutObject = &Value;
 	return true;
+}
+
+const TArray<TSharedPtr<FJsonValue>>& JsonPrivate::EmptyArray()
+{
+	static const TArray<TSharedPtr<FJsonValue>> Empty;
+	return Empty;
+}
+
+const TSharedPtr<FJsonObject>& JsonPrivate::EmptyObject()
+{
+	static TSharedPtr<FJsonObject> Empty;
+	if (!Empty.IsValid() || Empty.GetSharedReferenceCount() > 1 || Empty->Values.Num() > 0)
+	{
+		Empty = MakeShared<FJsonObject>();
+	}
+	return Empty;
 }
