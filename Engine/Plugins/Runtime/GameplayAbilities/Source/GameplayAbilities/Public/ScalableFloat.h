@@ -1,0 +1,34 @@
+#pragma once
+
+// FScalableFloat: a number, or a coefficient times a curve-table row evaluated at the effect's level.
+
+#include "CoreTypes.h"
+#include "Containers/UnrealString.h"
+#include "Engine/CurveTable.h"
+
+#ifndef GAMEPLAYABILITIES_API
+#define GAMEPLAYABILITIES_API
+#endif
+
+struct GAMEPLAYABILITIES_API FScalableFloat
+{
+	FScalableFloat() = default;
+	FScalableFloat(float InInitialValue) : Value(InInitialValue) {}
+
+	// Value, times the curve at Level when a curve table is set; 0 (with a log line) when its row is missing.
+	float GetValueAtLevel(float Level, const FString* ContextString = nullptr) const;
+	// As GetValueAtLevel; false and OutValue untouched when the curve's row is missing.
+	bool EvaluateCurveAtLevel(float& OutValue, float Level, const FString& ContextString) const;
+
+	bool IsStatic() const { return Curve.CurveTable == nullptr; }
+	void SetValue(float NewValue) { Value = NewValue; Curve = FCurveTableRowHandle(); }
+	void SetScalingValue(float InCoefficient, FName InRowName, const UCurveTable* InTable)
+	{
+		Value = InCoefficient;
+		Curve.RowName = InRowName;
+		Curve.CurveTable = InTable;
+	}
+
+	float Value = 0.f;
+	FCurveTableRowHandle Curve;
+};
