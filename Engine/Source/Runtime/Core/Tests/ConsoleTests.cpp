@@ -305,3 +305,20 @@ TEST_F(ConsoleTests, ArbitraryLinesNeverCrash)
 	EXPECT_LT(Out.Lines[0].Len(), 300);
 	EXPECT_EQ(Out.Verbosities[0], ELogVerbosity::Warning);
 }
+
+TEST_F(ConsoleTests, CommandDroppingItselfKeepsRunningUntilItReturns)
+{
+	int32 Calls = 0;
+	int32* Counter = &Calls;
+	const FString SelfName = TEXT("Test.DropSelf");
+	Console.RegisterConsoleCommand(*SelfName, TEXT(""), FConsoleCommandDelegate::CreateLambda([Counter, SelfName]()
+	{
+		IConsoleManager::Get().UnregisterConsoleObject(*SelfName, false);
+		// Its captures must still be alive here.
+		*Counter += SelfName.Len();
+	}), ECVF_Default);
+	EXPECT_TRUE(Console.ProcessUserConsoleInput(TEXT("Test.DropSelf"), Out, nullptr));
+	EXPECT_EQ(Calls, SelfName.Len());
+	EXPECT_EQ(Console.FindConsoleObject(TEXT("Test.DropSelf")), nullptr);
+	EXPECT_FALSE(Console.ProcessUserConsoleInput(TEXT("Test.DropSelf"), Out, nullptr));
+}

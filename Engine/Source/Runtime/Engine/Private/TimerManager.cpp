@@ -132,7 +132,8 @@ void FTimerManager::Tick(float DeltaTime)
 {
 	if (CurrentTick != 0) { return; } // a timer's callback ticked the world again
 	CurrentTick = ++TickCount;
-	InternalTime += DeltaTime > 0.f ? DeltaTime : 0.f;
+	// An infinite step would leave every looping timer due for ever.
+	InternalTime += DeltaTime > 0.f && std::isfinite(DeltaTime) ? DeltaTime : 0.f;
 	while (const uint64 Key = FindNextDue())
 	{
 		FTimerData* Data = Timers.Find(Key);
@@ -150,8 +151,13 @@ void FTimerManager::Tick(float DeltaTime)
 			Delegate.ExecuteIfBound();
 			continue;
 		}
-		const int32 CallCount = int32(std::floor((InternalTime - Data->ExpireTime) / Data->Rate)) + 1;
-		Data->ExpireTime += double(CallCount) * Data->Rate;
+		// Bounded, so a rate tiny against the step neither overflows the count nor stalls the tick.
+		constexpr double MaxCallsPerTick = 1000000.0;
+		const double Periods = std::floor((InternalTime - Data->ExpireTime) / Data->Rate) + 1.0;
+		const int32 CallCount = int32(Periods < MaxCallsPerTick ? Periods : MaxCallsPerTick);
+		Data->ExpireTime += Periods * Data->Rate;
+		// A rate below the time's precision would otherwise leave it due again at once.
+		if (!(Data->ExpireTime > InternalTime)) { Data->ExpireTime = std::nextafter(InternalTime, HUGE_VAL); }
 		const FTimerDelegate Delegate = Data->Delegate;
 		for (int32 Call = 0; Call < CallCount; ++Call)
 		{

@@ -121,6 +121,19 @@ TEST_F(ActorTests, ActorsDestroyedOrSpawnedDuringATickAreHandledSafely)
 	EXPECT_EQ(Third->TickCount, 1);
 }
 
+TEST_F(ActorTests, WorldDestroyedByAnActorsTickStopsTheTickSafely)
+{
+	World->BeginPlay();
+	ATestActor* First = World->SpawnActor<ATestActor>();
+	ATestActor* Second = World->SpawnActor<ATestActor>();
+	First->DestroyWorldOnTick = World;
+	TickWorld(0.1f);
+	EXPECT_EQ(First->TickCount, 1);
+	EXPECT_EQ(Second->TickCount, 0);
+	EXPECT_FALSE(IsValid(World));
+	EXPECT_EQ(World->PersistentLevel->Actors.Num(), 0);
+}
+
 TEST_F(ActorTests, ActorDestroyedByAnotherActorsBeginPlayNeverBegins)
 {
 	ATestActor* A = World->SpawnActor<ATestActor>();

@@ -8,6 +8,7 @@
 #include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 #include "Engine/GameInstance.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
 #include "GameFramework/PlayerController.h"
@@ -93,6 +94,11 @@ public:
 		Super::Tick(DeltaSeconds);
 		++TickCount;
 		TickedSeconds += DeltaSeconds;
+		if (UWorld* ToDestroy = DestroyWorldOnTick)
+		{
+			DestroyWorldOnTick = nullptr;
+			ToDestroy->DestroyWorld(true);
+		}
 	}
 
 	UFUNCTION()
@@ -105,6 +111,8 @@ public:
 
 	// Destroyed from this actor's BeginPlay.
 	AActor* DestroyOnBeginPlay = nullptr;
+	// Destroyed from this actor's next tick.
+	UWorld* DestroyWorldOnTick = nullptr;
 	int32 TickCount = 0;
 	float TickedSeconds = 0.f;
 	int32 TimerCalls = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Engine/GameInstance.h"
 #include "EngineTestFixture.h"
 #include "EngineTestTypes.h"
@@ -55,6 +57,28 @@ TEST_F(TimerTests, LoopingTimerFiresEveryPeriodAndCatchesUp)
 	Timers.Tick(5.f);
 	EXPECT_EQ(Calls, 5);
 	EXPECT_EQ(Timers.GetNumActiveTimers(), 0);
+}
+
+TEST_F(TimerTests, LoopingTimerWithATinyRateOrAnInfiniteStepEndsTheTick)
+{
+	FTimerManager Timers;
+	int32 Calls = 0;
+	Timers.Tick(1.0e6f);
+	// A period far below the precision of the elapsed time, and one so short that a frame holds more
+	// periods than an int32 counts.
+	FTimerHandle Fine;
+	Timers.SetTimer(Fine, Counter(Calls), 1.0e-12f, true, 0.f);
+	Timers.Tick(0.f);
+	EXPECT_GE(Calls, 1);
+	FTimerHandle Tiny;
+	Timers.SetTimer(Tiny, Counter(Calls), 1.0e-30f, true);
+	Timers.Tick(1.f);
+	EXPECT_TRUE(Timers.IsTimerActive(Fine));
+	EXPECT_TRUE(Timers.IsTimerActive(Tiny));
+	const int32 Before = Calls;
+	Timers.Tick(std::numeric_limits<float>::infinity());
+	Timers.Tick(std::numeric_limits<float>::quiet_NaN());
+	EXPECT_EQ(Calls, Before);
 }
 
 TEST_F(TimerTests, FirstDelayRateAndReplacement)

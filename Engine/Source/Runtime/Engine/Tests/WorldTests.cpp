@@ -116,6 +116,21 @@ TEST_F(WorldTests, StandaloneGameInstanceOwnsAWorldAndItsTimers)
 	GameInstance->RemoveFromRoot();
 }
 
+TEST_F(WorldTests, GameInstanceForgetsAContextDestroyedWithItsWorld)
+{
+	UTestGameInstance* GameInstance = NewObject<UTestGameInstance>(GetTransientPackage());
+	GameInstance->AddToRoot();
+	GameInstance->InitializeStandalone();
+	ASSERT_NE(GameInstance->GetWorldContext(), nullptr);
+	GameInstance->GetWorld()->DestroyWorld(true);
+	EXPECT_EQ(GEngine->GetWorldContexts().Num(), 1);
+	EXPECT_EQ(GameInstance->GetWorldContext(), nullptr);
+	EXPECT_EQ(GameInstance->GetWorld(), nullptr);
+	GameInstance->ShutdownStandalone();
+	EXPECT_EQ(GEngine->GetWorldContexts().Num(), 1);
+	GameInstance->RemoveFromRoot();
+}
+
 TEST_F(WorldTests, ActorIteratorWalksLevelsInSpawnOrderSkippingDestroyed)
 {
 	ATestActor* A = World->SpawnActor<ATestActor>();

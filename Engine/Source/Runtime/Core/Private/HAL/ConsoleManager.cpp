@@ -259,7 +259,9 @@ namespace
 					if (Stack->Num() == 0) { ObjectsByName.Remove(FString(Object->GetName())); }
 				}
 				Owned.Remove(Object);
-				delete Object;
+				// An object may drop itself from its own command or change callback: free it once the line is done.
+				if (ExecuteDepth > 0) { PendingDelete.Add(Object); }
+				else { delete Object; }
 				return;
 			}
 			Object->SetFlags(Object->GetFlags() | ECVF_Unregistered);
@@ -310,6 +312,7 @@ namespace
 			const FString Rest = Line.Mid(NameEnd).TrimStartAndEnd();
 
 			IConsoleObject* Object = FindConsoleObject(*Name);
+			FExecuteScope Scope(*this);
 			if (!Object)
 			{
 				if (Name == TEXT("help") || Name == TEXT("?"))
@@ -362,6 +365,19 @@ namespace
 		}
 
 	private:
+		struct FExecuteScope
+		{
+			explicit FExecuteScope(FConsoleManager& InManager) : Manager(InManager) { ++Manager.ExecuteDepth; }
+			~FExecuteScope()
+			{
+				if (--Manager.ExecuteDepth > 0) { return; }
+				TArray<IConsoleObject*> ToDelete = MoveTemp(Manager.PendingDelete);
+				Manager.PendingDelete.Reset();
+				for (IConsoleObject* Dropped : ToDelete) { delete Dropped; }
+			}
+			FConsoleManager& Manager;
+		};
+
 		template <typename T>
 		IConsoleVariable* RegisterVariable(const TCHAR* Name, const T& DefaultValue, const TCHAR* Help, uint32 Flags)
 		{
@@ -437,6 +453,8 @@ namespace
 		// Each name's objects in registration order; look-up takes the last one not unregistered.
 		TMap<FString, TArray<IConsoleObject*>> ObjectsByName;
 		TSet<IConsoleObject*> Owned;
+		int32 ExecuteDepth = 0;
+		TArray<IConsoleObject*> PendingDelete;
 	};
 }
 

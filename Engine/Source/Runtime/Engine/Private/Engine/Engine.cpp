@@ -35,6 +35,9 @@ void UEngine::DestroyWorldContext(UWorld* InWorld)
 	{
 		if (WorldList.Contexts[Index]->ThisCurrentWorld == InWorld)
 		{
+			// The owning game instance must not keep pointing at the context.
+			UGameInstance* GameInstance = WorldList.Contexts[Index]->OwningGameInstance;
+			if (GameInstance && GameInstance->GetWorldContext() == WorldList.Contexts[Index]) { GameInstance->SetWorldContext(nullptr); }
 			delete WorldList.Contexts[Index];
 			WorldList.Contexts.RemoveAt(Index);
 			return;

@@ -184,7 +184,8 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 			ULevel* Level = Levels[LevelIndex];
 			// Actors spawned during the tick start ticking in the next one.
 			const int32 NumActors = Level ? Level->Actors.Num() : 0;
-			for (int32 Index = 0; Index < NumActors; ++Index)
+			// Bounded by the current length too: a tick may have destroyed the world, emptying its levels.
+			for (int32 Index = 0; Index < NumActors && Index < Level->Actors.Num(); ++Index)
 			{
 				AActor* Actor = Level->Actors[Index];
 				if (IsValid(Actor)) { Actor->TickActor(DeltaSeconds, TickType); }
