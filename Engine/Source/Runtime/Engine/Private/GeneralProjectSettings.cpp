@@ -1,0 +1,1 @@
+#include "GeneralProjectSettings.h"
