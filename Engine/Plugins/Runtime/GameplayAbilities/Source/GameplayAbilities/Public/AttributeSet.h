@@ -72,6 +72,11 @@ struct GAMEPLAYABILITIES_API FGameplayAttribute
 	bool operator!=(const FGameplayAttribute& Other) const { return !(*this == Other); }
 	friend uint32 GetTypeHash(const FGameplayAttribute& A) { return A.Attribute ? GetTypeHash(reinterpret_cast<UPTRINT>(A.Attribute)) : GetTypeHash(A.AttributeName); }
 
+	// Text form: the property's path "/Script/Module.SetClass:Property", a bare name for an attribute that
+	// is only a name, or None. Import refuses a path that is not an attribute of an attribute set.
+	bool ExportTextItem(FString& ValueStr, const FGameplayAttribute& DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const;
+	bool ImportTextItem(const TCHAR*& Buffer, int32 PortFlags, UObject* Parent, FOutputDevice* ErrorText);
+
 	UPROPERTY(VisibleAnywhere, Category = GameplayAttribute)
 	FString AttributeName;
 
@@ -86,6 +91,8 @@ struct TStructOpsTypeTraits<FGameplayAttribute> : public TStructOpsTypeTraitsBas
 	enum
 	{
 		WithIdenticalViaEquality = true,
+		WithExportTextItem = true,
+		WithImportTextItem = true,
 	};
 };
 

@@ -17,6 +17,7 @@
 
 class UGameplayEffectExecutionCalculation;
 
+UENUM(BlueprintType)
 enum class EGameplayEffectDurationType : uint8
 {
 	Instant,
@@ -24,6 +25,7 @@ enum class EGameplayEffectDurationType : uint8
 	HasDuration
 };
 
+UENUM(BlueprintType)
 enum class EGameplayEffectMagnitudeCalculation : uint8
 {
 	ScalableFloat,
@@ -33,24 +35,43 @@ enum class EGameplayEffectMagnitudeCalculation : uint8
 };
 
 // A magnitude computed from a captured attribute: Coefficient * (Value + PreMultiplyAdditiveValue) + PostMultiplyAdditiveValue.
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FAttributeBasedFloat
 {
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = AttributeFloat)
 	FScalableFloat Coefficient = FScalableFloat(1.f);
+
+	UPROPERTY(EditDefaultsOnly, Category = AttributeFloat)
 	FScalableFloat PreMultiplyAdditiveValue = FScalableFloat(0.f);
+
+	UPROPERTY(EditDefaultsOnly, Category = AttributeFloat)
 	FScalableFloat PostMultiplyAdditiveValue = FScalableFloat(0.f);
+
+	UPROPERTY(EditDefaultsOnly, Category = AttributeFloat)
 	FGameplayEffectAttributeCaptureDefinition BackingAttribute;
 };
 
 // A magnitude given by whoever makes the spec, under a tag (or a name).
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FSetByCallerFloat
 {
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = SetByCaller)
 	FName DataName;
+
+	UPROPERTY(EditDefaultsOnly, Category = SetByCaller)
 	FGameplayTag DataTag;
 };
 
 // How a modifier's magnitude is found.
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FGameplayEffectModifierMagnitude
 {
+	GENERATED_BODY()
+
 	FGameplayEffectModifierMagnitude() = default;
 	FGameplayEffectModifierMagnitude(const FScalableFloat& Value) : ScalableFloatMagnitude(Value) {}
 	FGameplayEffectModifierMagnitude(const FAttributeBasedFloat& Value) : MagnitudeCalculationType(EGameplayEffectMagnitudeCalculation::AttributeBased), AttributeBasedMagnitude(Value) {}
@@ -64,25 +85,46 @@ struct GAMEPLAYABILITIES_API FGameplayEffectModifierMagnitude
 	// The magnitude for Spec; false (with a log line) when it cannot be computed.
 	bool AttemptCalculateMagnitude(const FGameplayEffectSpec& Spec, float& OutMagnitude) const;
 
+	UPROPERTY(EditDefaultsOnly, Category = Magnitude)
 	EGameplayEffectMagnitudeCalculation MagnitudeCalculationType = EGameplayEffectMagnitudeCalculation::ScalableFloat;
+
+	UPROPERTY(EditDefaultsOnly, Category = Magnitude)
 	FScalableFloat ScalableFloatMagnitude;
+
+	UPROPERTY(EditDefaultsOnly, Category = Magnitude)
 	FAttributeBasedFloat AttributeBasedMagnitude;
+
 	// Not evaluated here: custom magnitude calculations are not modelled and evaluate to nothing.
+	UPROPERTY(EditDefaultsOnly, Category = Magnitude)
 	UClass* CustomMagnitudeCalculationClass = nullptr;
+
+	UPROPERTY(EditDefaultsOnly, Category = Magnitude)
 	FSetByCallerFloat SetByCallerMagnitude;
 };
 
 // One modifier of an effect: which attribute, how, by how much.
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FGameplayModifierInfo
 {
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = GameplayModifier)
 	FGameplayAttribute Attribute;
+
+	UPROPERTY(EditDefaultsOnly, Category = GameplayModifier)
 	TEnumAsByte<EGameplayModOp::Type> ModifierOp = EGameplayModOp::Additive;
+
+	UPROPERTY(EditDefaultsOnly, Category = GameplayModifier)
 	FGameplayEffectModifierMagnitude ModifierMagnitude;
 };
 
 // One execution of an effect: its calculation class, run on the class default object.
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FGameplayEffectExecutionDefinition
 {
+	GENERATED_BODY()
+
+	UPROPERTY(EditDefaultsOnly, Category = Execution)
 	TSubclassOf<UGameplayEffectExecutionCalculation> CalculationClass;
 };
 
@@ -94,14 +136,25 @@ class GAMEPLAYABILITIES_API UGameplayEffect : public UObject
 public:
 	UGameplayEffect() = default;
 
+	UPROPERTY(EditDefaultsOnly, Category = Duration)
 	EGameplayEffectDurationType DurationPolicy = EGameplayEffectDurationType::Instant;
+
 	// Seconds, for HasDuration.
+	UPROPERTY(EditDefaultsOnly, Category = Duration)
 	FGameplayEffectModifierMagnitude DurationMagnitude;
+
 	// Seconds between executions; 0 for an effect that does not repeat.
+	UPROPERTY(EditDefaultsOnly, Category = Period)
 	FScalableFloat Period = FScalableFloat(0.f);
+
 	// Whether a periodic effect also executes when it is applied.
+	UPROPERTY(EditDefaultsOnly, Category = Period)
 	bool bExecutePeriodicEffectOnApplication = true;
+
+	UPROPERTY(EditDefaultsOnly, Category = GameplayEffect)
 	TArray<FGameplayModifierInfo> Modifiers;
+
+	UPROPERTY(EditDefaultsOnly, Category = GameplayEffect)
 	TArray<FGameplayEffectExecutionDefinition> Executions;
 };
 

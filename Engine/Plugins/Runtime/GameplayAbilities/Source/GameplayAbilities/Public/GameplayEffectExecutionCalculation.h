@@ -65,6 +65,8 @@ public:
 	void Execute(const FGameplayEffectCustomExecutionParameters& ExecutionParams, FGameplayEffectCustomExecutionOutput& OutExecutionOutput) const;
 
 protected:
-	// Filled by subclasses' constructors; captured when a spec of an effect running this is made.
+	// Filled by subclasses' constructors (or a data-only class's defaults); captured when a spec of an
+	// effect running this is made.
+	UPROPERTY(EditDefaultsOnly, Category = Attributes)
 	TArray<FGameplayEffectAttributeCaptureDefinition> RelevantAttributesToCapture;
 };

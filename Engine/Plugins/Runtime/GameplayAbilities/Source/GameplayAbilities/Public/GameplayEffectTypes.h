@@ -9,12 +9,15 @@
 #include "GameFramework/Actor.h"
 #include "GameplayTagContainer.h"
 #include "Templates/SharedPointer.h"
+#include "UObject/ObjectMacros.h"
 #include "UObject/WeakObjectPtr.h"
+#include "GameplayEffectTypes.generated.h"
 
 class AActor;
 class UAbilitySystemComponent;
 struct FGameplayEffectSpec;
 
+UENUM(BlueprintType)
 namespace EGameplayModOp
 {
 	enum Type
@@ -23,13 +26,14 @@ namespace EGameplayModOp
 		Multiplicitive,
 		Division,
 		Override,
-		Max
+		Max UMETA(Hidden)
 	};
 }
 
 // How a modifier of that operation changes Base.
 GAMEPLAYABILITIES_API float ApplyGameplayModOp(EGameplayModOp::Type Op, float Base, float Magnitude);
 
+UENUM()
 namespace EGameplayEffectAttributeCaptureSource
 {
 	enum Type
@@ -54,8 +58,11 @@ struct GAMEPLAYABILITIES_API FGameplayModifierEvaluatedData
 
 // Which attribute of which side an effect reads, and whether it is read once when the spec is made
 // (source) or applied (target), or each time it is used.
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FGameplayEffectAttributeCaptureDefinition
 {
+	GENERATED_BODY()
+
 	FGameplayEffectAttributeCaptureDefinition() = default;
 	FGameplayEffectAttributeCaptureDefinition(const FGameplayAttribute& InAttribute, EGameplayEffectAttributeCaptureSource::Type InSource, bool InSnapshot)
 		: AttributeToCapture(InAttribute), AttributeSource(InSource), bSnapshot(InSnapshot) {}
@@ -66,8 +73,13 @@ struct GAMEPLAYABILITIES_API FGameplayEffectAttributeCaptureDefinition
 	}
 	bool operator!=(const FGameplayEffectAttributeCaptureDefinition& Other) const { return !(*this == Other); }
 
+	UPROPERTY(EditDefaultsOnly, Category = Capture)
 	FGameplayAttribute AttributeToCapture;
+
+	UPROPERTY(EditDefaultsOnly, Category = Capture)
 	TEnumAsByte<EGameplayEffectAttributeCaptureSource::Type> AttributeSource = EGameplayEffectAttributeCaptureSource::Source;
+
+	UPROPERTY(EditDefaultsOnly, Category = Capture)
 	bool bSnapshot = false;
 };
 

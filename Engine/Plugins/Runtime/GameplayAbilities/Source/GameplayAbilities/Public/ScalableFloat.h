@@ -5,13 +5,18 @@
 #include "CoreTypes.h"
 #include "Containers/UnrealString.h"
 #include "Engine/CurveTable.h"
+#include "UObject/ObjectMacros.h"
+#include "ScalableFloat.generated.h"
 
 #ifndef GAMEPLAYABILITIES_API
 #define GAMEPLAYABILITIES_API
 #endif
 
+USTRUCT(BlueprintType)
 struct GAMEPLAYABILITIES_API FScalableFloat
 {
+	GENERATED_BODY()
+
 	FScalableFloat() = default;
 	FScalableFloat(float InInitialValue) : Value(InInitialValue) {}
 
@@ -29,6 +34,9 @@ struct GAMEPLAYABILITIES_API FScalableFloat
 		Curve.CurveTable = InTable;
 	}
 
+	UPROPERTY(EditDefaultsOnly, Category = ScalableFloat)
 	float Value = 0.f;
+
+	UPROPERTY(EditDefaultsOnly, Category = ScalableFloat)
 	FCurveTableRowHandle Curve;
 };

@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "AbilityTestTypes.h"
 #include "Containers/StringConv.h"
 #include "Engine/CurveTable.h"
+#include "Engine/DataOnlyClassAsset.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "EngineGlobals.h"
 #include "GameplayTagsManager.h"
 #include "Misc/OutputDeviceCapture.h"
+#include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
+#include "UObject/BlueprintClasses.h"
 #include "UObject/UnrealType.h"
 
 void RegisterGameplayAbilitiesTestsTypes();
@@ -544,4 +553,135 @@ TEST_F(AbilitySystemTests, GiveAbilityOnlyWithAuthorityAndCommitAppliesCostAndCo
 	EXPECT_TRUE(Component->TryActivateAbilityByClass(UAbilityTestAbility::StaticClass()));
 	EXPECT_EQ(Ability->Activations, 2);
 	Ability->Activations = Ability->Commits = 0;
+}
+
+// A project root whose Content/Effects holds a data-only effect that only sets inherited defaults.
+class GameplayEffectAssetTests : public AbilitySystemTests
+{
+protected:
+	void SetUp() override
+	{
+		AbilitySystemTests::SetUp();
+		ProjectDir = std::filesystem::path(::testing::TempDir()) / ("GameplayEffectAssetTests_" + std::to_string(getpid()));
+		std::filesystem::remove_all(ProjectDir);
+		std::filesystem::create_directories(ProjectDir / "Content" / "Effects");
+		FPaths::SetProjectDir(FString(UTF8_TO_TCHAR(ProjectDir.string().c_str())));
+		Package = CreatePackage(*FString::Printf(TEXT("/Game/Effects%d"), ++PackageCounter));
+		Package->AddToRoot();
+	}
+
+	void TearDown() override
+	{
+		Package->RemoveFromRoot();
+		FPaths::SetProjectDir(FString());
+		std::filesystem::remove_all(ProjectDir);
+		AbilitySystemTests::TearDown();
+	}
+
+	// Writes Content/Effects/<Name>.class.json and loads it; the effect's default object, or null.
+	const UGameplayEffect* Load(const TCHAR* Name, const std::string& Json)
+	{
+		std::ofstream(ProjectDir / "Content" / "Effects" / (Utf8(Name) + ".class.json")) << Json;
+		const FString Filename = FPaths::ProjectContentDir() / TEXT("Effects") / (FString(Name) + DATA_ONLY_CLASS_ASSET_EXTENSION);
+		UBlueprint* Blueprint = LoadDataOnlyClassAsset(Package, Name, Filename);
+		UClass* Class = Blueprint ? Blueprint->GeneratedClass.Get() : nullptr;
+		return Class ? Cast<UGameplayEffect>(Class->GetDefaultObject()) : nullptr;
+	}
+
+	static inline int32 PackageCounter = 0;
+	std::filesystem::path ProjectDir;
+	UPackage* Package = nullptr;
+};
+
+TEST_F(GameplayEffectAssetTests, DataOnlyEffectAppliesItsDefaults)
+{
+	const UGameplayEffect* Poison = Load(TEXT("Poison"), R"json({
+		"ParentClass": "/Script/GameplayAbilities.GameplayEffect",
+		"Defaults": {
+			"DurationPolicy": "HasDuration",
+			"DurationMagnitude": { "ScalableFloatMagnitude": { "Value": 2 } },
+			"Period": "(Value=1.0)",
+			"bExecutePeriodicEffectOnApplication": false,
+			"Modifiers": [ {
+				"Attribute": "/Script/GameplayAbilitiesTests.AbilityTestAttributeSet:Health",
+				"ModifierOp": "Additive",
+				"ModifierMagnitude": { "ScalableFloatMagnitude": { "Value": -7 } }
+			} ]
+		}
+	})json");
+	ASSERT_NE(Poison, nullptr);
+	EXPECT_EQ(Poison->DurationPolicy, EGameplayEffectDurationType::HasDuration);
+	EXPECT_FLOAT_EQ(Poison->Period.Value, 1.f);
+	ASSERT_EQ(Poison->Modifiers.Num(), 1);
+	EXPECT_EQ(Poison->Modifiers[0].Attribute, HealthAttr());
+	EXPECT_EQ(Poison->Modifiers[0].Attribute.GetUProperty(), HealthAttr().GetUProperty());
+	float Magnitude = 0.f;
+	EXPECT_TRUE(Poison->Modifiers[0].ModifierMagnitude.GetStaticMagnitudeIfPossible(1.f, Magnitude));
+	EXPECT_FLOAT_EQ(Magnitude, -7.f);
+	// The native class's default object is untouched.
+	EXPECT_EQ(GetDefault<UGameplayEffect>()->Modifiers.Num(), 0);
+
+	UAbilitySystemComponent* Component = Hero->AbilitySystem;
+	EXPECT_TRUE(Component->ApplyGameplayEffectToSelf(Poison, 1.f, Component->MakeEffectContext()).IsValid());
+	EXPECT_FLOAT_EQ(Hero->Attributes->GetHealth(), 100.f);
+	TickWorld(1.f);
+	EXPECT_FLOAT_EQ(Hero->Attributes->GetHealth(), 93.f);
+	TickWorld(1.f, 3);
+	EXPECT_FLOAT_EQ(Hero->Attributes->GetHealth(), 86.f);
+	EXPECT_EQ(Component->GetNumActiveGameplayEffects(), 0);
+	EXPECT_EQ(LogText(), "Pre:Health@100 Post:Health@93 Pre:Health@93 Post:Health@86");
+}
+
+TEST_F(GameplayEffectAssetTests, EffectMembersRoundTripThroughTheirTextForm)
+{
+	const FProperty* ModifiersProperty = FindFProperty<FProperty>(UGameplayEffect::StaticClass(), TEXT("Modifiers"));
+	ASSERT_NE(ModifiersProperty, nullptr);
+	UAbilityTestEmptyEffect* Source = MakeEffect(AttackAttr(), EGameplayModOp::Override, FScalableFloat(4.5f));
+	FGameplayModifierInfo& NameOnly = Source->Modifiers.AddDefaulted_GetRef();
+	NameOnly.Attribute.AttributeName = TEXT("Mana");
+	Source->Modifiers.AddDefaulted();
+	// Names that would read back as something else stay names.
+	Source->Modifiers.AddDefaulted_GetRef().Attribute.AttributeName = TEXT("None");
+	Source->Modifiers.AddDefaulted_GetRef().Attribute.AttributeName = TEXT("Max \"Mana\"\n");
+	FString Text;
+	ModifiersProperty->ExportTextItem(Text, ModifiersProperty->ContainerPtrToValuePtr<void>(Source), nullptr, nullptr, PPF_None);
+	EXPECT_TRUE(Text.Contains(TEXT("/Script/GameplayAbilitiesTests.AbilityTestAttributeSet:Attack"))) << Utf8(Text);
+	EXPECT_TRUE(Text.Contains(TEXT("Override"))) << Utf8(Text);
+
+	UAbilityTestEmptyEffect* Copy = NewObject<UAbilityTestEmptyEffect>(GetTransientPackage());
+	ASSERT_NE(ModifiersProperty->ImportText(*Text, ModifiersProperty->ContainerPtrToValuePtr<void>(Copy), PPF_None, Copy), nullptr) << Utf8(Text);
+	ASSERT_EQ(Copy->Modifiers.Num(), 5);
+	EXPECT_EQ(Copy->Modifiers[0].Attribute, AttackAttr());
+	EXPECT_EQ(Copy->Modifiers[0].ModifierOp, EGameplayModOp::Override);
+	EXPECT_FLOAT_EQ(Copy->Modifiers[0].ModifierMagnitude.ScalableFloatMagnitude.Value, 4.5f);
+	EXPECT_EQ(Utf8(Copy->Modifiers[1].Attribute.AttributeName), "Mana");
+	EXPECT_FALSE(Copy->Modifiers[1].Attribute.IsValid());
+	EXPECT_EQ(Copy->Modifiers[2].Attribute, FGameplayAttribute());
+	EXPECT_EQ(Utf8(Copy->Modifiers[3].Attribute.AttributeName), "None");
+	EXPECT_EQ(Utf8(Copy->Modifiers[4].Attribute.AttributeName), "Max \"Mana\"\n");
+
+	// A path that is not an attribute of a set, or not a class at all, is refused and changes nothing.
+	const FProperty* AttributeProperty = FindFProperty<FProperty>(FGameplayModifierInfo::StaticStruct(), TEXT("Attribute"));
+	ASSERT_NE(AttributeProperty, nullptr);
+	FGameplayAttribute Kept = HealthAttr();
+	for (const TCHAR* Bad : { TEXT("/Script/GameplayAbilitiesTests.AbilityTestAttributeSet:NotAnAttribute"),
+		TEXT("/Script/GameplayAbilitiesTests.NoSuchSet:Health"), TEXT("/Script/GameplayAbilitiesTests.AbilityTestAttributeSet:"),
+		TEXT("\"unterminated"), TEXT(""), TEXT(",") })
+	{
+		FScopedLogCapture Capture(true);
+		EXPECT_EQ(AttributeProperty->ImportText(Bad, &Kept, PPF_None, nullptr), nullptr) << Utf8(Bad);
+		EXPECT_EQ(Kept, HealthAttr()) << Utf8(Bad);
+	}
+}
+
+TEST_F(GameplayEffectAssetTests, EffectNamingAMissingAttributeIsRefused)
+{
+	FScopedLogCapture Capture(true);
+	EXPECT_EQ(Load(TEXT("Broken"), R"json({
+		"ParentClass": "/Script/GameplayAbilities.GameplayEffect",
+		"Defaults": { "Modifiers": [ { "Attribute": "/Script/GameplayAbilitiesTests.AbilityTestAttributeSet:Mana" } ] }
+	})json"), nullptr);
+	EXPECT_EQ(Capture.CountLines(ELogVerbosity::Error, TEXT("LogDataOnlyClass")), 1);
+	EXPECT_TRUE(Capture.Contains(TEXT("Defaults.Modifiers")));
+	EXPECT_TRUE(Capture.Contains(TEXT("AbilityTestAttributeSet:Mana")));
 }
