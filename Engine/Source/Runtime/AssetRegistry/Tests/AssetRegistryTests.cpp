@@ -260,8 +260,12 @@ TEST_F(AssetRegistryTests, RemovedFilesAndRenamedAssetsAreBroadcast)
 	ASSERT_TRUE(C.IsValid());
 	EXPECT_EQ(C.PackagePath, FName(TEXT("/Game/Moved")));
 
+	UObject* DeletedInMemory = nullptr;
+	const FDelegateHandle DeletedHandle = Registry.OnInMemoryAssetDeleted().AddLambda([&DeletedInMemory](UObject* Object) { DeletedInMemory = Object; });
 	Registry.AssetDeleted(B);
+	EXPECT_EQ(DeletedInMemory, B);
 	EXPECT_EQ(Removed, (TArray<FString>{TEXT("/Game/A.A"), TEXT("/Game/Moved/C.C")}));
+	Registry.OnInMemoryAssetDeleted().Remove(DeletedHandle);
 	Registry.OnAssetRemoved().Remove(RemovedHandle);
 	Registry.OnAssetRenamed().Remove(RenamedHandle);
 }

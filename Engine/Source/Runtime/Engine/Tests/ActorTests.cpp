@@ -237,4 +237,8 @@ TEST_F(ActorTests, PlayerControllerInputCanBeDisabledAndEnabled)
 	EXPECT_TRUE(Controller->InputEnabled());
 	EXPECT_EQ(World->GetFirstPlayerController(), Controller);
 	EXPECT_EQ(World->GetFirstPlayerController<APlayerController>(), Controller);
+
+	FScopedLogCapture Capture(true);
+	Controller->ClientMessage(TEXT("Could not start the dialogue"));
+	EXPECT_TRUE(Capture.Contains(TEXT("Could not start the dialogue")));
 }

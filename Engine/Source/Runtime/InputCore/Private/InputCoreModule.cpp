@@ -1,0 +1,3 @@
+#include "Modules/ModuleManager.h"
+
+IMPLEMENT_MODULE_WITH_DEPENDENCIES(FDefaultModuleImpl, InputCore, TEXT("Core"))
