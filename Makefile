@@ -6,7 +6,7 @@
 run:
 	Tools/deps.sh
 	cmake --preset dev
-	cmake --build --preset dev --target Quorin
+	cmake --build --preset dev --target QuorinGame
 	build/dev/bin/Quorin $(ARGS)
 
 test:

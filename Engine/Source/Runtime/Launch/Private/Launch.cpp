@@ -32,7 +32,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 // Modules are static libraries; naming each one here keeps its registration in the link.
 static const TCHAR* const LinkedModuleNames[] = {
 	TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings"),
-	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"), TEXT("GameplayAbilities"), TEXT("InputCore"),
+	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"), TEXT("GameplayAbilities"), TEXT("InputCore"), TEXT("Quorin"),
 };
 
 static void LinkEngineModules()
@@ -49,6 +49,7 @@ static void LinkEngineModules()
 	LINK_MODULE(AIModule);
 	LINK_MODULE(GameplayAbilities);
 	LINK_MODULE(InputCore);
+	LINK_MODULE(Quorin);
 }
 
 namespace
