@@ -44,6 +44,11 @@ UAbilitySystemComponent* FGameplayEffectContext::GetInstigatorAbilitySystemCompo
 	return InstigatorAbilitySystemComponent.Get();
 }
 
+void FGameplayEffectContext::SetInstigatorAbilitySystemComponent(UAbilitySystemComponent* Component)
+{
+	InstigatorAbilitySystemComponent = Component;
+}
+
 // FScalableFloat
 
 bool FScalableFloat::EvaluateCurveAtLevel(float& OutValue, float Level, const FString& ContextString) const

@@ -90,7 +90,7 @@ struct GAMEPLAYABILITIES_API FGameplayEffectContext
 
 	// Records the instigator and causer; the instigator's component comes from its ability-system interface.
 	virtual void AddInstigator(AActor* InInstigator, AActor* InEffectCauser);
-	void SetInstigatorAbilitySystemComponent(UAbilitySystemComponent* Component) { InstigatorAbilitySystemComponent = Component; }
+	void SetInstigatorAbilitySystemComponent(UAbilitySystemComponent* Component);
 	void AddSourceObject(const UObject* NewSourceObject) { SourceObject = const_cast<UObject*>(NewSourceObject); }
 
 	AActor* GetInstigator() const { return Instigator.Get(); }
