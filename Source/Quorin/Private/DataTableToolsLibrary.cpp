@@ -1,0 +1,181 @@
+#include "DataTableToolsLibrary.h"
+
+#include "Dom/JsonObject.h"
+#include "Dom/JsonValue.h"
+#include "Internationalization/TextKey.h"
+#include "JsonObjectConverter.h"
+#include "Math/UnrealMathUtility.h"
+#include "Misc/CString.h"
+#include "Misc/FileHelper.h"
+#include "Misc/Paths.h"
+#include "Misc/StringFormatArg.h"
+#include "Serialization/JsonReader.h"
+#include "Serialization/JsonSerializer.h"
+
+namespace
+{
+	const TCHAR* const NsloctextMarker = TEXT("NSLOCTEXT(\"");
+	const TCHAR* const NsloctextSeparator = TEXT("\", \"");
+	const TCHAR* const NsloctextClosing = TEXT("\")");
+
+	// Content directory + relative path, appended as given. Absolute paths and paths that climb
+	// out of the content directory are refused so outside input cannot pick an arbitrary file.
+	bool MakeContentPath(const FString& RelativePath, FString& OutPath)
+	{
+		if (!FPaths::IsRelative(RelativePath))
+		{
+			return false;
+		}
+		const FString ContentDir = FPaths::ProjectContentDir();
+		FString FullPath = ContentDir + RelativePath;
+		FString Collapsed = FullPath;
+		if (!FPaths::CollapseRelativeDirectories(Collapsed) || !FPaths::IsUnderDirectory(Collapsed, ContentDir))
+		{
+			return false;
+		}
+		OutPath = MoveTemp(FullPath);
+		return true;
+	}
+
+	// The string form of a key's value; empty when missing or without one. Quiet, unlike GetStringField.
+	FString StringFieldOf(const FJsonObject& Object, const TCHAR* Key)
+	{
+		FString Value;
+		if (!Object.TryGetStringField(Key, Value))
+		{
+			Value.Reset();
+		}
+		return Value;
+	}
+
+	// Reads the file and parses its top-level JSON array.
+	bool LoadJsonArray(const FString& Path, TArray<TSharedPtr<FJsonValue>>& OutArray)
+	{
+		if (!FPaths::FileExists(Path))
+		{
+			return false;
+		}
+		FString Text;
+		if (!FFileHelper::LoadFileToString(Text, *Path))
+		{
+			return false;
+		}
+		return FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), OutArray);
+	}
+
+	bool LoadTriggers(const FString& TriggerRelPath, const FString* FluffRelPath, TMap<int32, FTriggerDataTemplate>& TMap_out)
+	{
+		FString TriggerPath;
+		if (!MakeContentPath(TriggerRelPath, TriggerPath))
+		{
+			return false;
+		}
+		TArray<TSharedPtr<FJsonValue>> JsonArray;
+		if (!LoadJsonArray(TriggerPath, JsonArray))
+		{
+			return false;
+		}
+		TArray<FTriggerDataTemplate> Records;
+		if (!FJsonObjectConverter::JsonArrayToUStruct(JsonArray, &Records))
+		{
+			return false;
+		}
+
+		TMap<int32, FTriggerDataTemplate> Triggers;
+		Triggers.Reserve(Records.Num());
+		for (int32 Index = 0; Index < Records.Num(); ++Index)
+		{
+			// The conversion succeeded, so every element is an object.
+			const TSharedPtr<FJsonObject>& Object = JsonArray[Index]->AsObject();
+			FTriggerDataTemplate& Record = Records[Index];
+			// Strtoi saturates, so an out-of-range name is clamped rather than wrapped onto another row.
+			const int32 Key = FCString::Strtoi(*StringFieldOf(*Object, TEXT("name")), nullptr, 10);
+			UDataTableToolsLibrary::ParseStringWithNsloctext(StringFieldOf(*Object, TEXT("Title")), Record.Title);
+			UDataTableToolsLibrary::ParseStringWithNsloctext(StringFieldOf(*Object, TEXT("DialogueSentence")), Record.DialogueSentence);
+			UDataTableToolsLibrary::ParseStringWithNsloctext(StringFieldOf(*Object, TEXT("Description")), Record.Description);
+			Triggers.Add(Key, MoveTemp(Record));
+		}
+
+		FString FluffPath;
+		TArray<TSharedPtr<FJsonValue>> FluffArray;
+		TArray<FFluffTriggerDataTemplate> Fluff;
+		if (FluffRelPath && MakeContentPath(*FluffRelPath, FluffPath) && LoadJsonArray(FluffPath, FluffArray)
+			&& FJsonObjectConverter::JsonArrayToUStruct(FluffArray, &Fluff) && Fluff.Num() > 0)
+		{
+			const int32 Count = Fluff.Num();
+			for (TPair<int32, FTriggerDataTemplate>& Pair : Triggers)
+			{
+				if (Pair.Value.Type != ETriggerTypes::Exploration)
+				{
+					continue;
+				}
+				const float Unit = static_cast<float>(FMath::Rand() & 0xFFFFFF) / 16777215.0f;
+				const int32 Drawn = static_cast<int32>(static_cast<float>(Count) * Unit);
+				const int32 FluffIndex = FMath::Min(Count - 1, Drawn);
+				UDataTableToolsLibrary::ParseStringWithNsloctext(Fluff[FluffIndex].Description.ToString(), Pair.Value.Description);
+			}
+		}
+
+		TMap_out = MoveTemp(Triggers);
+		return true;
+	}
+}
+
+bool UDataTableToolsLibrary::ReadJSONFileToTriggerArray(FString ModuleID, FString SaisonID, FString EpisodeID, TMap<int32, FTriggerDataTemplate>& TMap_out, bool bCanUpdateFluff)
+{
+	const FString TriggerPath = FString::Format(TEXT("Resources/Triggers/Module{0}/Season{1}/Episode{2}/Triggers.json"), FStringFormatOrderedArguments{FStringFormatArg(ModuleID), FStringFormatArg(SaisonID), FStringFormatArg(EpisodeID)});
+	if (!bCanUpdateFluff)
+	{
+		return LoadTriggers(TriggerPath, nullptr, TMap_out);
+	}
+	const FString FluffPath = FString::Format(TEXT("Resources/Triggers/Module{0}/FluffTriggers.json"), FStringFormatOrderedArguments{FStringFormatArg(ModuleID)});
+	return LoadTriggers(TriggerPath, &FluffPath, TMap_out);
+}
+
+bool UDataTableToolsLibrary::ReadPathJSONFileToTriggerArray(FString jsonPath, FString jsonFluffPath, TMap<int32, FTriggerDataTemplate>& TMap_out, bool bCanUpdateFluff)
+{
+	return LoadTriggers(jsonPath, bCanUpdateFluff ? &jsonFluffPath : nullptr, TMap_out);
+}
+
+bool UDataTableToolsLibrary::ParseStringWithNsloctext(FString SourceString, FText& OutText)
+{
+	FString Source;
+	FString Namespace;
+	FString Key;
+	if (!SourceString.IsEmpty())
+	{
+		TArray<FString> Pieces;
+		SourceString.ParseIntoArray(Pieces, NsloctextSeparator, false);
+		const FString First = Pieces.Num() > 0 ? Pieces[0] : FString();
+		if (First.Find(NsloctextMarker, ESearchCase::CaseSensitive) == INDEX_NONE)
+		{
+			Source = First.ReplaceEscapedCharWithChar();
+		}
+		else
+		{
+			// Missing pieces count as empty.
+			Namespace = First.Replace(NsloctextMarker, TEXT(""), ESearchCase::CaseSensitive);
+			if (Pieces.Num() > 1)
+			{
+				Key = Pieces[1];
+			}
+			if (Pieces.Num() > 2)
+			{
+				Source = Pieces[2].Replace(NsloctextClosing, TEXT(""), ESearchCase::CaseSensitive).ReplaceEscapedCharWithChar();
+			}
+		}
+	}
+
+	OutText = FText::FromString(Source);
+	if (Key.IsEmpty())
+	{
+		return false;
+	}
+	FText Localised;
+	if (FText::FindText(FTextKey(Namespace), FTextKey(Key), Localised))
+	{
+		OutText = Localised;
+		return true;
+	}
+	return false;
+}
