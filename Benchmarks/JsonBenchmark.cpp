@@ -18,7 +18,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Json.h"
 
 namespace

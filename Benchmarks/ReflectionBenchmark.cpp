@@ -12,7 +12,7 @@
 #include "UObject/Class.h"
 #include "UObject/ReflectedModule.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 IMPLEMENT_REFLECTED_MODULE(FDefaultModuleImpl, ReflectionBenchmark)
 

@@ -2,7 +2,7 @@
 
 // A reflected class for the reflection benchmark: a few fields to search and functions to dispatch.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "BenchmarkObject.generated.h"

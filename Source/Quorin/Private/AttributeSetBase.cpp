@@ -3,7 +3,7 @@
 #include "AbilitySystemComponent.h"
 #include "CharacterBase.h"
 #include "GameplayEffect.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 UAttributeSetBase::UAttributeSetBase()
 	: Health(1.f)

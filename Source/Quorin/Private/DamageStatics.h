@@ -8,7 +8,7 @@
 #include "GameplayEffect.h"
 #include "GameplayEffectExecutionCalculation.h"
 #include "GameplayEffectTypes.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 struct Struct_Attributes
 {

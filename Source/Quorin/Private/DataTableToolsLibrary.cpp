@@ -4,7 +4,7 @@
 #include "Dom/JsonValue.h"
 #include "Internationalization/TextKey.h"
 #include "JsonObjectConverter.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Misc/CString.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"

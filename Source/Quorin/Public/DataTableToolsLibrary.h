@@ -3,7 +3,7 @@
 // Static script functions that load the game's trigger files into trigger maps.
 
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 #include "Kismet/BlueprintFunctionLibrary.h"

@@ -4,7 +4,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/EnumAsByte.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Engine/DataTable.h"
 #include "Internationalization/Text.h"
 #include "Templates/SubclassOf.h"

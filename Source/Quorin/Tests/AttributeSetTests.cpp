@@ -12,7 +12,7 @@
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterQuorinTestsTypes();
 

@@ -10,13 +10,13 @@
 #include "Containers/StringConv.h"
 #include "DataTableToolsLibrary.h"
 #include "Internationalization/TextLocalizationManager.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "TriggerDataTemplate.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 static void LinkTriggerTestModules()
 {

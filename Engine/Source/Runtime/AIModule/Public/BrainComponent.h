@@ -3,7 +3,7 @@
 // UBrainComponent: the component that runs an AI controller's logic; StopLogic keeps why it stopped.
 
 #include "Components/ActorComponent.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "BrainComponent.generated.h"
 
 #ifndef AIMODULE_API

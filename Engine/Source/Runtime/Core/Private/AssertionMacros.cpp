@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreGlobals.h"
 #include "Logging/LogMacros.h"
 #include "Misc/OutputDeviceRedirector.h"

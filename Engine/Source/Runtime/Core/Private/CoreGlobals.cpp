@@ -1,6 +1,6 @@
 #include "CoreGlobals.h"
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 bool GIsEditor = false;
 bool GIsClient = true;

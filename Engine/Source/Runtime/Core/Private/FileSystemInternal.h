@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 namespace FileSystemInternal

@@ -1,6 +1,6 @@
 #include "Logging/LogCategory.h"
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace
 {

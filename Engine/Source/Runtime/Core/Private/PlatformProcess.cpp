@@ -5,7 +5,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "FileSystemInternal.h"
 
 namespace

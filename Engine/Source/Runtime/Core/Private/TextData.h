@@ -2,7 +2,7 @@
 
 // What an FText shares between its copies, and the number writer the formatter also uses.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/Guid.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Serialization/Archive.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "Containers/EnumAsByte.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/Crc.h"
 #include "Misc/EnumClassFlags.h"
 #include "Misc/Optional.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "HAL/PlatformTime.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Misc/Timespan.h"
 
 namespace

@@ -11,7 +11,7 @@
 
 #include "Containers/StringConv.h"
 #include "HAL/FileManager.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Misc/Timespan.h"
 #include "Misc/Paths.h"
 

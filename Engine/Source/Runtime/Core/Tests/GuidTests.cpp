@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/Guid.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreGlobals.h"
 #include "Logging/LogMacros.h"
 #include "Misc/AssertionMacros.h"

@@ -1,4 +1,4 @@
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Layout/Margin.h"
 #include "Math/IntPoint.h"
 #include "Math/Matrix.h"

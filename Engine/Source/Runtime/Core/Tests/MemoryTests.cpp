@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HAL/MallocBinned.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/App.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Modules/ModuleManager.h"

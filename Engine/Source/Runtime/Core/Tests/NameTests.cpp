@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/NameTypes.h"
 
 namespace

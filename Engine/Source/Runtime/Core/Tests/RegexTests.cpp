@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Internationalization/Regex.h"
 #include "Misc/OutputDeviceCapture.h"
 

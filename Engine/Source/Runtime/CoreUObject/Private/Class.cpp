@@ -7,7 +7,7 @@
 #include "UObject/Interface.h"
 #include "UObject/Package.h"
 #include "UObject/ScriptMacros.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogClass, Log, All);
 

@@ -4,7 +4,7 @@
 #include "Logging/LogMacros.h"
 #include "ReferenceWalker.h"
 #include "UObject/Class.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogDuplicate, Log, All);
 

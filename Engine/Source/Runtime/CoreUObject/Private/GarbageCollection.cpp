@@ -6,7 +6,7 @@
 #include "UObject/Class.h"
 #include "UObject/GCObject.h"
 #include "UObject/UObjectArray.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/WeakObjectPtr.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogGarbage, Log, All);

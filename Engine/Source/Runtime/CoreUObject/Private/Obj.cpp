@@ -9,7 +9,7 @@
 #include "UObject/ScriptMacros.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogObj, Log, All);
 

@@ -1,7 +1,7 @@
 #include "ReferenceWalker.h"
 
 #include "UObject/Class.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 namespace UE::CoreUObject::Private
 {

@@ -10,7 +10,7 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogUObjectGlobals, Log, All);
 

@@ -8,7 +8,7 @@
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterCoreUObjectTestsTypes();
 

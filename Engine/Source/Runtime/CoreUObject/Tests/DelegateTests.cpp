@@ -4,7 +4,7 @@
 #include "ReflectionFixture.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/UObjectDelegateInstances.h"
 
 void RegisterCoreUObjectTestsTypes();

@@ -4,7 +4,7 @@
 #include "UObject/Class.h"
 #include "UObject/ScriptMacros.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterCoreUObjectTestsTypes();
 

@@ -5,7 +5,7 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/WeakObjectPtr.h"
 
 void RegisterCoreUObjectTestsTypes();

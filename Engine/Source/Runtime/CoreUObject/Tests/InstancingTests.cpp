@@ -4,7 +4,7 @@
 #include "UObject/Package.h"
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterCoreUObjectTestsTypes();
 

@@ -14,7 +14,7 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectIterator.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterCoreUObjectTestsTypes();
 

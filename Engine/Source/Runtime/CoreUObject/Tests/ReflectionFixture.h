@@ -6,7 +6,7 @@
 #include "Containers/EnumAsByte.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Internationalization/Text.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/Interface.h"

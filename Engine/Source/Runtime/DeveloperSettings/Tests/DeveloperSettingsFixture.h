@@ -3,7 +3,7 @@
 // Settings classes the DeveloperSettings tests run against; the header tool processes this file in the build.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Engine/DeveloperSettings.h"
 #include "UObject/ObjectMacros.h"
 #include "DeveloperSettingsFixture.generated.h"

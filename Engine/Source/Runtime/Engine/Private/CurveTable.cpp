@@ -2,7 +2,7 @@
 
 #include "DataTableCSV.h"
 #include "Logging/LogMacros.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogCurveTable, Log, All);
 

@@ -1,9 +1,9 @@
 #include "Engine/DataTable.h"
 
-#include "HAL/UnrealMemory.h"
-#include "Math/UnrealMathUtility.h"
+#include "HAL/Memory.h"
+#include "Math/MathUtility.h"
 #include "UObject/GarbageCollection.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "Logging/LogMacros.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogDataTable, Log, All);

@@ -2,8 +2,8 @@
 
 #include "Containers/Map.h"
 #include "Engine/DataTable.h"
-#include "Math/UnrealMathUtility.h"
-#include "UObject/UnrealType.h"
+#include "Math/MathUtility.h"
+#include "UObject/PropertyTypes.h"
 
 /*
  * Data-table CSV rules.

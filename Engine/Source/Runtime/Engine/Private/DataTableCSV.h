@@ -3,7 +3,7 @@
 // The CSV reader shared by data and curve tables (the rules are written in DataTableCSV.cpp).
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 namespace DataTableCSV

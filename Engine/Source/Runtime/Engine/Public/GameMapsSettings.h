@@ -3,7 +3,7 @@
 // UGameMapsSettings: which map the game starts on and which game instance class it runs
 // (DefaultEngine.ini, section [/Script/Engine.GameMapsSettings]).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "GameMapsSettings.generated.h"

@@ -3,7 +3,7 @@
 // UGeneralProjectSettings: the project's name, version and publisher (DefaultGame.ini, section
 // [/Script/Engine.GeneralProjectSettings]).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "GeneralProjectSettings.generated.h"

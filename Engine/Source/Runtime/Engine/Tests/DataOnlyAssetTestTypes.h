@@ -3,7 +3,7 @@
 // A native parent for data-only script-class assets in the tests: an effect whose content is its defaults.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/Object.h"
 #include "DataOnlyAssetTestTypes.generated.h"
 

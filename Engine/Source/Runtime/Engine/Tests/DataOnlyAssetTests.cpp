@@ -18,7 +18,7 @@
 #include "Misc/Paths.h"
 #include "UObject/BlueprintClasses.h"
 #include "UObject/Package.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 class DataOnlyAssetTests : public FEngineWorldTest
 {

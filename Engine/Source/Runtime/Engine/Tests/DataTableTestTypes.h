@@ -3,7 +3,7 @@
 // Row structs the data-table tests read CSV into; the header tool processes this file in the build.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Engine/DataTable.h"
 #include "UObject/NameTypes.h"
 #include "UObject/Object.h"

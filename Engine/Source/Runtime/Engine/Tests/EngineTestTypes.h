@@ -6,7 +6,7 @@
 #include "Components/ActorComponent.h"
 #include "Components/InputComponent.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Engine/GameInstance.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"

@@ -2,7 +2,7 @@
 
 // An actor with plain properties for the map loader tests; the header tool processes this file.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "GameFramework/Actor.h"
 #include "UObject/ObjectMacros.h"
 #include "MapLoaderTestTypes.generated.h"

@@ -8,7 +8,7 @@
 #include "Sound/DialogueWave.h"
 #include "Sound/SoundWave.h"
 #include "Templates/Casts.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 class MaterialTests : public FEngineWorldTest
 {

@@ -2,7 +2,7 @@
 
 #include "CoreTypes.h"
 #include "UObject/NameTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 // A key or button of an input device, identified by its name ("LeftMouseButton", ...).
 struct FKey

@@ -8,7 +8,7 @@
 #endif
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace JsonPrivate
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Containers/StringConv.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Json.h"
 

@@ -8,7 +8,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Delegates/DelegateCombinations.h"
 #include "Internationalization/Text.h"
 #include "Templates/SharedPointer.h"

@@ -4,7 +4,7 @@
 // object, and its text form (ExportTextItem/ImportTextItem) is the object's condensed JSON.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/SharedPointer.h"
 #include "Dom/JsonObject.h"
 #include "UObject/Class.h"

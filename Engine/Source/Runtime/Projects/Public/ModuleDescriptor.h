@@ -3,7 +3,7 @@
 // FModuleDescriptor: one entry of a .uplugin / .uproject "Modules" list (name, host type, loading phase).
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 #include "UObject/NameTypes.h"

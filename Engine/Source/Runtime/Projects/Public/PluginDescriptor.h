@@ -3,7 +3,7 @@
 // FPluginDescriptor: the contents of a .uplugin file.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 #include "ModuleDescriptor.h"

@@ -3,7 +3,7 @@
 // FProjectDescriptor: the contents of a .uproject file (its modules and the plug-ins it enables or disables).
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 #include "ModuleDescriptor.h"

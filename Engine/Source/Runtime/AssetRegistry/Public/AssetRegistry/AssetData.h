@@ -2,7 +2,7 @@
 
 // FAssetData: what the asset registry knows about one asset without loading it.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "UObject/NameTypes.h"
 #include "UObject/SoftObjectPath.h"

@@ -4,7 +4,7 @@
 // register at start-up. The asset registry lists files of these kinds; loading one calls its loader.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Templates/Function.h"
 #include "UObject/NameTypes.h"

@@ -5,7 +5,7 @@
 
 #include "AssetRegistry/AssetData.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Delegates/DelegateCombinations.h"
 
 class IAssetRegistry

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <malloc.h>
 
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "Misc/AssertionMacros.h"
 
 namespace

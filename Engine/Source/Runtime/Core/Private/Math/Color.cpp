@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Math/MathTextParse.h"
 #include "Math/Vector4.h"
 

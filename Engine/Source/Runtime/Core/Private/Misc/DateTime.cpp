@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace
 {

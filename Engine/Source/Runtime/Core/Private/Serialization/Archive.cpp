@@ -2,7 +2,7 @@
 
 #include "Logging/LogMacros.h"
 #include "Math/NumericLimits.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSerialization, Log, All);
 

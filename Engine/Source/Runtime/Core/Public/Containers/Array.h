@@ -9,10 +9,10 @@
 #include <type_traits>
 
 #include "Containers/ContainerAllocationPolicies.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 namespace ArrayPrivate
 {

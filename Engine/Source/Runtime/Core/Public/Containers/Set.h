@@ -13,10 +13,10 @@
 
 #include "Containers/Array.h"
 #include "Containers/ContainerAllocationPolicies.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 // Names one slot of a set; valid until the set is next changed.
 class FSetElementId

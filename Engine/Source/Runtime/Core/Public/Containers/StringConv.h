@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 namespace StringConv

@@ -18,7 +18,7 @@
 #include "Misc/AssertionMacros.h"
 #include "Templates/SharedPointer.h"
 #include "Templates/Tuple.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 class FName;
 

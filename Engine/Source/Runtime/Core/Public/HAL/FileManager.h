@@ -4,7 +4,7 @@
 // Paths are used as given (relative ones resolve against the working directory).
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Misc/DateTime.h"
 

@@ -11,7 +11,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Delegates/Delegate.h"
 #include "Delegates/DelegateCombinations.h"
 #include "Misc/OutputDevice.h"

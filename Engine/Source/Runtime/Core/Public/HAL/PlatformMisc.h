@@ -2,7 +2,7 @@
 
 // FPlatformMisc: small platform services (environment, exit requests, processor facts).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 struct FPlatformMisc

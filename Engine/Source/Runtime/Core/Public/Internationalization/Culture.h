@@ -3,7 +3,7 @@
 // FCulture: a language and region setting, named as "de-AT" (language, optional script, region).
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Templates/SharedPointer.h"
 

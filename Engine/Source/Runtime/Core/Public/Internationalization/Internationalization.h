@@ -2,7 +2,7 @@
 
 // FInternationalization: the current culture of the process ("en" until something sets another).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Culture.h"
 #include "Internationalization/Text.h"

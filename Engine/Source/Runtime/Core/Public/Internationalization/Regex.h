@@ -4,7 +4,7 @@
 // a match that runs too long (catastrophic backtracking) is stopped, logged, and counts as no match.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 struct URegularExpression;
 

@@ -2,7 +2,7 @@
 
 // FTextKey: a namespace or key of a localised text. Unlike FString, it compares and hashes with case.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 class FTextKey

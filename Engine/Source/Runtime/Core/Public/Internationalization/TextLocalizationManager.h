@@ -4,7 +4,7 @@
 // FText::FindText and the NSLOCTEXT/LOCTEXT literals read it; tests and loaders fill it.
 
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/TextKey.h"
 #include "Templates/TypeHash.h"

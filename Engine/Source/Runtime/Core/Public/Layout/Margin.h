@@ -3,7 +3,7 @@
 // FMargin: space around a widget or inside a border, in slate units (Left, Top, Right, Bottom).
 
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector2D.h"
 
 struct FMargin

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
 

@@ -3,9 +3,9 @@
 // FLinearColor: a colour as four linear floats. FColor: an 8-bit sRGB colour, stored B, G, R, A
 // in memory so that DWColor() reads as 0xAARRGGBB.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 struct FColor;

@@ -2,9 +2,9 @@
 
 // FIntPoint: a pair of int32 coordinates (pixel positions, grid cells, sizes).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 struct FIntPoint
 {

@@ -2,9 +2,9 @@
 
 // FIntVector: three int32 coordinates (grid cells, volume sizes).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 struct FIntVector
 {

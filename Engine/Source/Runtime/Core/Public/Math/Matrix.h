@@ -3,12 +3,12 @@
 // FMatrix: a 4x4 float matrix for row vectors (V' = V * M); A * B applies A first, then B.
 // Row 3 holds the translation. Also the helper matrices built from rotations, translations and scales.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Math/Axis.h"
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector4.h"
 

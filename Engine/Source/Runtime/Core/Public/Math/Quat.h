@@ -2,9 +2,9 @@
 
 // FQuat: a rotation as a unit quaternion (X, Y, Z, W). A * B is the rotation B followed by A.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Rotator.h"
 

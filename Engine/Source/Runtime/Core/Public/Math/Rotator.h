@@ -2,9 +2,9 @@
 
 // FRotator: an orientation as Pitch (about Y), Yaw (about Z) and Roll (about X), in degrees.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 struct FQuat;

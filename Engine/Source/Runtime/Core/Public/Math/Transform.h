@@ -2,12 +2,12 @@
 
 // FTransform: scale, then rotation, then translation. A * B applies A first, then B.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Math/Matrix.h"
 #include "Math/Quat.h"
 #include "Math/Rotator.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 
 struct alignas(16) FTransform

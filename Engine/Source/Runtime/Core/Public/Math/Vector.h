@@ -2,11 +2,11 @@
 
 // FVector: a 3D vector of floats (positions, directions, scales). The engine's axes: X forward, Y right, Z up.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Math/IntPoint.h"
 #include "Math/IntVector.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector2D.h"
 
 struct FRotator;

@@ -2,10 +2,10 @@
 
 // FVector2D: a 2D vector of floats (screen positions, sizes, texture coordinates).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Math/IntPoint.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 struct FVector;
 

@@ -2,9 +2,9 @@
 
 // FVector4: a 4D vector of floats (homogeneous coordinates, packed parameters).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Math/Vector.h"
 #include "Math/Vector2D.h"
 

@@ -4,7 +4,7 @@
 // unattended or not) and the frame clock the engine loop advances.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 class FApp
 {

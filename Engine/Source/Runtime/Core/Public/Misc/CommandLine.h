@@ -3,7 +3,7 @@
 // FCommandLine: the process's command line as one string, set by the launcher and read
 // with FParse.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 struct FCommandLine

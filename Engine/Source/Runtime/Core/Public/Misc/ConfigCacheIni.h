@@ -13,7 +13,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 // One value of a key.

@@ -3,7 +3,7 @@
 // FDateTime: a date and time of day in ticks of 100 nanoseconds since 0001-01-01 00:00:00 (proleptic
 // Gregorian calendar, no time zone), valid from MinValue() to MaxValue() (9999-12-31 23:59:59.9999999).
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Misc/Timespan.h"
 

@@ -6,7 +6,7 @@
 // missing folders and replace the file atomically: a failed write leaves the old file as it was.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "HAL/FileManager.h"
 

@@ -3,7 +3,7 @@
 // FGuid: a 128-bit identifier in four 32-bit parts; all zero means "not set".
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/TypeHash.h"
 
 // The text forms ToString writes and Parse reads.

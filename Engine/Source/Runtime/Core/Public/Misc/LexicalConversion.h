@@ -2,7 +2,7 @@
 
 // Lex::ToString / FromString / TryParseString: the namespaced spelling of LexToString and friends.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 namespace Lex
 {

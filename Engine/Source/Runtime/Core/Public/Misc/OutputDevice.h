@@ -3,7 +3,7 @@
 // Something log lines can be written to: standard error, a capture in a test, the in-game console.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Logging/LogCategory.h"
 #include "Logging/LogVerbosity.h"
 

@@ -3,7 +3,7 @@
 // FParse: reading values, switches, commands, tokens and lines out of command-line and
 // console text. Matches ignore case; text inside double quotes is never taken as a match.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 struct FParse

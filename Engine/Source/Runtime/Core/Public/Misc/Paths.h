@@ -4,7 +4,7 @@
 // Paths use '/' as separator; directory getters return absolute paths ending with '/'.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 class FPaths
 {

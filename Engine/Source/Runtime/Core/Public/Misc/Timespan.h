@@ -2,7 +2,7 @@
 
 // FTimespan: a signed length of time in ticks of 100 nanoseconds; the difference of two FDateTimes.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 namespace ETimespan

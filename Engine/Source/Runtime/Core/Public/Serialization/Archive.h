@@ -8,7 +8,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/EnumAsByte.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Misc/Guid.h"
 #include "Serialization/CustomVersion.h"

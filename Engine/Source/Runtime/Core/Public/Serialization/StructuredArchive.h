@@ -4,7 +4,7 @@
 // plain archive. This platform only has binary archives, so every slot reads or writes straight
 // through to the underlying FArchive and field names are not stored.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Serialization/Archive.h"
 

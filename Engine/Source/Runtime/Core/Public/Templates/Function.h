@@ -9,7 +9,7 @@
 
 #include "CoreTypes.h"
 #include "Misc/AssertionMacros.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 template <typename FuncType> class TFunction;
 template <typename FuncType> class TUniqueFunction;

@@ -8,10 +8,10 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 enum class ESPMode : uint8
 {

@@ -9,7 +9,7 @@
 
 #include "CoreTypes.h"
 #include "Templates/TypeHash.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 template <typename... Types>
 struct TTuple;

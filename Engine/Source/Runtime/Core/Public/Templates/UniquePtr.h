@@ -7,7 +7,7 @@
 #include "CoreTypes.h"
 #include "Misc/AssertionMacros.h"
 #include "Templates/TypeHash.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 template <typename T>
 struct TDefaultDelete

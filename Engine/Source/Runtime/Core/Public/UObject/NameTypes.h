@@ -3,7 +3,7 @@
 // FName: an interned, case-insensitive name with an optional number suffix ("Name_2").
 // Cheap to copy, compare and hash; the table behind it lives for the whole run.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 
 // Names with a fixed index in the name table.

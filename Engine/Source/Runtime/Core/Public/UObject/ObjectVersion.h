@@ -4,7 +4,7 @@
 
 #include "CoreTypes.h"
 
-enum EUnrealEngineObjectUE4Version
+enum EEngineObjectUE4Version
 {
 	// The oldest package version this platform's readers know.
 	VER_UE4_OLDEST_LOADABLE_PACKAGE = 214,
@@ -12,7 +12,7 @@ enum EUnrealEngineObjectUE4Version
 	VER_UE4_AUTOMATIC_VERSION = VER_UE4_AUTOMATIC_VERSION_PLUS_ONE - 1,
 };
 
-enum EUnrealEngineObjectLicenseeUE4Version
+enum EEngineObjectLicenseeUE4Version
 {
 	VER_LIC_NONE = 0,
 	VER_LIC_AUTOMATIC_VERSION_PLUS_ONE,

@@ -4,7 +4,7 @@
 // roots to content folders on disk. Names that could leave a content root are never mapped.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
 

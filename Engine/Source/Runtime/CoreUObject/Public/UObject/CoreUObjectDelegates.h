@@ -2,7 +2,7 @@
 
 // Process-wide notifications of the object system: the map-load pair that the map loader broadcasts.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Delegates/Delegate.h"
 #include "UObject/UObjectDelegateInstances.h"
 

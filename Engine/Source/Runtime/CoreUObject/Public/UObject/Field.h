@@ -3,7 +3,7 @@
 // FField: the light-weight base of properties (not objects), with its run-time class FFieldClass so
 // CastField and IsA work along the property hierarchy.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/NameTypes.h"
 #include "Misc/AssertionMacros.h"
 #include "UObject/ObjectMacros.h"

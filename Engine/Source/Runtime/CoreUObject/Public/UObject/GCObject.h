@@ -2,7 +2,7 @@
 
 // FGCObject: a non-object that holds object references; while it exists it reports them to the collector.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/GarbageCollection.h"
 
 class COREUOBJECT_API FGCObject

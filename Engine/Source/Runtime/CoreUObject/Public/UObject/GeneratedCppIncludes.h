@@ -19,7 +19,7 @@
 #include "UObject/ScriptMacros.h"
 #include "UObject/SoftObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 // Bit-field probes write a member of a zeroed buffer that holds no constructed object.
 #define UE_REFLECTION_PROBE __attribute__((no_sanitize("vptr")))

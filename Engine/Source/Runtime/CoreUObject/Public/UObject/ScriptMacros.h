@@ -4,7 +4,7 @@
 // function's parameter properties over the caller's parameter block.
 
 #include "UObject/Class.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 struct COREUOBJECT_API FFrame
 {

@@ -3,7 +3,7 @@
 // FSoftObjectPath: a reference to an object by its path ("/Game/Maps/Intro.Intro", with an optional
 // ":Sub.Object" part), resolved on demand, so the object need not be loaded.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/TypeHash.h"
 #include "UObject/WeakObjectPtr.h"
 

@@ -2,7 +2,7 @@
 
 // UObjectBaseUtility: flag, name, path and class queries on top of an object's identity.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/UObjectBase.h"
 
 class UObjectBaseUtility : public UObjectBase

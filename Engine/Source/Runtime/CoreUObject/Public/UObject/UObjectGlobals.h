@@ -4,7 +4,7 @@
 // packages, StaticFindObject/FindObject/StaticLoadObject, outer queries, GetDefault.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/Function.h"
 #include "UObject/NameTypes.h"
 #include "UObject/ObjectMacros.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Curves/CurveKeySearch.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 float FSimpleCurve::Eval(float InTime, float InDefaultValue) const
 {

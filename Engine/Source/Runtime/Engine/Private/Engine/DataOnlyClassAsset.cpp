@@ -3,10 +3,10 @@
 #include "AssetRegistry/AssetKindRegistry.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "JsonObjectConverter.h"
 #include "Logging/LogMacros.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "Misc/Char.h"
 #include "Misc/FileHelper.h"
 #include "Templates/UniquePtr.h"
@@ -16,7 +16,7 @@
 #include "UObject/Package.h"
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogDataOnlyClass, Log, All);
 

@@ -11,7 +11,7 @@
 #include "Serialization/JsonSerializer.h"
 #include "UObject/Class.h"
 #include "UObject/CoreUObjectDelegates.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogMapLoader, Log, All);

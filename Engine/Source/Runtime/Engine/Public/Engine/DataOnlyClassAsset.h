@@ -9,7 +9,7 @@
 //   "Defaults": { "InheritedProperty": value }
 // }
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/NameTypes.h"
 
 class UBlueprint;

@@ -5,7 +5,7 @@
 
 #include "Containers/Array.h"
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "UObject/Class.h"
 #include "UObject/NameTypes.h"

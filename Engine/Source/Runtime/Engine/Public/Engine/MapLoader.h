@@ -3,7 +3,7 @@
 // FMapLoader: loads a map file of Content/Maps/ (our own JSON format) into a world: spawns its actors
 // by class path and sets their properties through reflection.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 
 class UWorld;
 

@@ -5,7 +5,7 @@
 
 #include "AssetRegistry/AssetData.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/Casts.h"
 #include "UObject/Object.h"
 #include "ObjectLibrary.generated.h"

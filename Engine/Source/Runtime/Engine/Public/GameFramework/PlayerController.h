@@ -2,7 +2,7 @@
 
 // APlayerController: the controller driven by the local player's input.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "GameFramework/Controller.h"
 #include "UObject/NameTypes.h"
 #include "PlayerController.generated.h"

@@ -2,7 +2,7 @@
 
 // UGameplayStatics: static helpers for game code.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
 #include "GameplayStatics.generated.h"
 

@@ -2,7 +2,7 @@
 
 // UDialogueWave: a line of dialogue with its spoken text and the sound that voices it.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "UObject/Object.h"
 #include "DialogueWave.generated.h"
 

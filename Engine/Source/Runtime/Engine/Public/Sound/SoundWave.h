@@ -2,7 +2,7 @@
 
 // USoundWave: a sound asset made from recorded wave data.
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Sound/SoundBase.h"
 #include "SoundWave.generated.h"
 

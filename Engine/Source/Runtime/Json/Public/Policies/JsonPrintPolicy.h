@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Misc/AssertionMacros.h"
 
 // One growing buffer of characters; every token of a printed document is appended to it.

@@ -7,7 +7,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/SharedPointer.h"
 #include "Serialization/JsonTypes.h"
 

@@ -4,7 +4,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/SharedPointer.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"

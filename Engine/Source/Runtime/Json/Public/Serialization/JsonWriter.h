@@ -10,7 +10,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Templates/SharedPointer.h"
 #include "Policies/JsonPrintPolicy.h"
 #include "Policies/PrettyJsonPrintPolicy.h"

@@ -3,7 +3,7 @@
 // IPlugin / IPluginManager: the plug-ins found under the project's (and the engine's) Plugins folder.
 
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "PluginDescriptor.h"
 #include "Templates/SharedPointer.h"

@@ -5,7 +5,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameplayEffectExecutionCalculation.h"
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 #include "UObject/UObjectGlobals.h"
 
 UAbilitySystemComponent::UAbilitySystemComponent()

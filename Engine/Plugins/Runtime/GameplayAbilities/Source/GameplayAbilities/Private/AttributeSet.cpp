@@ -4,7 +4,7 @@
 #include "GameFramework/Actor.h"
 #include "Misc/OutputDevice.h"
 #include "UObject/UObjectGlobals.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 FGameplayAttribute::FGameplayAttribute(FProperty* NewProperty)
 {

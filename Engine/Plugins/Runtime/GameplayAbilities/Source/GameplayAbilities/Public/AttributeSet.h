@@ -4,12 +4,12 @@
 // attribute of an attribute set class. UAttributeSet: a group of attributes an ability-system component owns.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Logging/LogMacros.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 #include "AttributeSet.generated.h"
 
 #ifndef GAMEPLAYABILITIES_API

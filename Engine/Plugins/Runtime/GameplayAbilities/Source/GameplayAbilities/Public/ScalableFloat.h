@@ -3,7 +3,7 @@
 // FScalableFloat: a number, or a coefficient times a curve-table row evaluated at the effect's level.
 
 #include "CoreTypes.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Engine/CurveTable.h"
 #include "UObject/ObjectMacros.h"
 #include "ScalableFloat.generated.h"

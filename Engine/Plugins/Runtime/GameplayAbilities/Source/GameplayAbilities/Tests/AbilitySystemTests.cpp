@@ -20,7 +20,7 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/BlueprintClasses.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 void RegisterGameplayAbilitiesTestsTypes();
 

@@ -5,7 +5,7 @@
 
 #include "CoreTypes.h"
 #include "Containers/Array.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Logging/LogMacros.h"
 #include "UObject/Class.h"
 #include "UObject/NameTypes.h"

@@ -6,7 +6,7 @@
 #include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "GameplayTagContainer.h"
 #include "UObject/NameTypes.h"
 #include "UObject/Object.h"

@@ -16,7 +16,7 @@
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Class.h"
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 // Outside any unnamed namespace: LINK_MODULE declares the module's initialiser at block scope.
 static void LinkGameplayTagsModules()

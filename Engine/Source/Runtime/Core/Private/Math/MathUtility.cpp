@@ -1,9 +1,9 @@
-#include "Math/UnrealMathUtility.h"
+#include "Math/MathUtility.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Math/MathTextParse.h"
 #include "Math/Matrix.h"
 #include "Math/Quat.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "CoreTypes.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 template <typename T> struct TIsPODType { static constexpr bool Value = std::is_trivial_v<T> && std::is_standard_layout_v<T>; };
 template <typename T> struct TIsEnum { static constexpr bool Value = std::is_enum_v<T>; };

@@ -6,7 +6,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "Containers/UnrealString.h"
+#include "Containers/String.h"
 #include "Internationalization/Text.h"
 #include "Templates/TypeHash.h"
 #include "UObject/Class.h"

@@ -9,10 +9,10 @@
 
 #include "Containers/Array.h"
 #include "CoreTypes.h"
-#include "HAL/UnrealMemory.h"
+#include "HAL/Memory.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
-#include "Templates/UnrealTemplate.h"
+#include "Templates/TemplateUtility.h"
 
 class FString;
 struct FStringFormatArg;

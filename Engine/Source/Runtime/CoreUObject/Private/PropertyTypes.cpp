@@ -1,4 +1,4 @@
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTypes.h"
 
 #include <cmath>
 #include <cstdio>
