@@ -226,6 +226,19 @@ namespace UE::CoreUObject::Private
 		}
 		Out.AppendChar(TEXT('"'));
 	}
+
+	// A text value: quoted and escaped when the text is delimited (inside a struct or container).
+	void AppendText(FString& Out, const FString& Value, int32 PortFlags)
+	{
+		if (PortFlags & PPF_Delimited) { AppendQuoted(Out, Value); } else { Out += Value; }
+	}
+
+	// An object reference: its path name, or None.
+	void AppendObjectPath(FString& Out, const UObject* Object, int32 PortFlags)
+	{
+		if (!Object) { Out += TEXT("None"); return; }
+		AppendText(Out, Object->GetPathName(), PortFlags);
+	}
 }
 
 using namespace UE::CoreUObject::Private;
@@ -373,8 +386,7 @@ const TCHAR* FEnumProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 
 void FNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	const FString Text = GetPropertyValue(PropertyValue).ToString();
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, Text); } else { ValueStr += Text; }
+	AppendText(ValueStr, GetPropertyValue(PropertyValue).ToString(), PortFlags);
 }
 
 const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
@@ -395,7 +407,7 @@ const TCHAR* FNameProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 
 void FStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, GetPropertyValue(PropertyValue)); } else { ValueStr += GetPropertyValue(PropertyValue); }
+	AppendText(ValueStr, GetPropertyValue(PropertyValue), PortFlags);
 }
 
 const TCHAR* FStrProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
@@ -604,9 +616,7 @@ void FObjectPropertyBase::LinkInternal()
 
 void FObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	UObject* Object = GetObjectPropertyValue(PropertyValue);
-	if (!Object) { ValueStr += TEXT("None"); return; }
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, Object->GetPathName()); } else { ValueStr += Object->GetPathName(); }
+	AppendObjectPath(ValueStr, GetObjectPropertyValue(PropertyValue), PortFlags);
 }
 
 const TCHAR* FObjectPropertyBase::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
@@ -949,9 +959,7 @@ void FMulticastDelegateProperty::ExportTextItem(FString& ValueStr, const void* P
 
 void FWeakObjectProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	UObject* Object = GetObjectPropertyValue(PropertyValue);
-	if (!Object) { ValueStr += TEXT("None"); return; }
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, Object->GetPathName()); } else { ValueStr += Object->GetPathName(); }
+	AppendObjectPath(ValueStr, GetObjectPropertyValue(PropertyValue), PortFlags);
 }
 
 const TCHAR* FWeakObjectProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
@@ -970,7 +978,7 @@ void FSoftObjectProperty::ExportTextItem(FString& ValueStr, const void* Property
 {
 	const FString Path = GetPropertyValue(PropertyValue).ToSoftObjectPath().ToString();
 	if (Path.IsEmpty()) { ValueStr += TEXT("None"); return; }
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, Path); } else { ValueStr += Path; }
+	AppendText(ValueStr, Path, PortFlags);
 }
 
 const TCHAR* FSoftObjectProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
@@ -987,9 +995,7 @@ const TCHAR* FSoftObjectProperty::ImportText_Internal(const TCHAR* Buffer, void*
 
 void FInterfaceProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue, const void* DefaultValue, UObject* Parent, int32 PortFlags, UObject* ExportRootScope) const
 {
-	UObject* Object = GetPropertyValue(PropertyValue).GetObject();
-	if (!Object) { ValueStr += TEXT("None"); return; }
-	if (PortFlags & PPF_Delimited) { AppendQuoted(ValueStr, Object->GetPathName()); } else { ValueStr += Object->GetPathName(); }
+	AppendObjectPath(ValueStr, GetPropertyValue(PropertyValue).GetObject(), PortFlags);
 }
 
 const TCHAR* FInterfaceProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
