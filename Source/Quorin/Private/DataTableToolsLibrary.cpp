@@ -11,6 +11,10 @@
 #include "Misc/StringFormatArg.h"
 #include "Serialization/JsonReader.h"
 #include "Serialization/JsonSerializer.h"
+#include "UObject/Package.h"
+#include "UObject/PropertyTypes.h"
+#include "UObject/ScriptMacros.h"
+#include "UObject/UObjectGlobals.h"
 
 namespace
 {
@@ -62,6 +66,9 @@ namespace
 		}
 		return FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), OutArray);
 	}
+
+	// The visitor of the walks nobody watches.
+	const auto IgnoreValue = [](FProperty*, void*) {};
 
 	bool LoadTriggers(const FString& TriggerRelPath, const FString* FluffRelPath, TMap<int32, FTriggerDataTemplate>& TMap_out)
 	{
@@ -178,4 +185,133 @@ bool UDataTableToolsLibrary::ParseStringWithNsloctext(FString SourceString, FTex
 		return true;
 	}
 	return false;
+}
+
+bool UDataTableToolsLibrary::ReadCsvFileToDataTable(FString csvPath, UScriptStruct* RowStruct, UDataTable*& DataTable_out)
+{
+	// A table made by a failed call is never handed out; the collector takes it.
+	UDataTable* Table = NewObject<UDataTable>(GetTransientPackage());
+	FString Path;
+	if (!MakeContentPath(csvPath, Path) || !FPaths::FileExists(Path))
+	{
+		return false;
+	}
+	Table->RowStruct = RowStruct;
+	FString Text;
+	if (!FFileHelper::LoadFileToString(Text, *Path))
+	{
+		Text.Reset();
+	}
+	if (Table->CreateTableFromCSVString(Text).Num() > 0)
+	{
+		return false;
+	}
+	DataTable_out = Table;
+	return true;
+}
+
+bool UDataTableToolsLibrary::ReadCsvFileToTriggerArray(FString csvPath, TArray<FTriggerDataTemplate>& Array_out)
+{
+	FString Path;
+	if (!MakeContentPath(csvPath, Path) || !FPaths::FileExists(Path))
+	{
+		return false;
+	}
+	FString Text;
+	if (!FFileHelper::LoadFileToString(Text, *Path))
+	{
+		Text.Reset();
+	}
+	TArray<FString> Lines;
+	return Text.ParseIntoArrayLines(Lines, true) > 0;
+}
+
+void UDataTableToolsLibrary::UpdateRowData(UDataTable* DataTable, FName RowName, FTriggerDataTemplate RowStruct)
+{
+	// Walks the record's field descriptors only; the table, the name and the record stay as they are.
+	for (TFieldIterator<FProperty> It(FTriggerDataTemplate::StaticStruct()); It; ++It)
+	{
+	}
+}
+
+DEFINE_FUNCTION(UDataTableToolsLibrary::execReceiveSomeStruct)
+{
+	ReceiveSomeStructFromFrame(Stack, IgnoreValue);
+}
+
+void UDataTableToolsLibrary::ReceiveSomeStructFromFrame(FFrame& Stack, FPropertyVisitor Visitor)
+{
+	Stack.Step(Stack.Object, nullptr);
+	FStructProperty* StructProperty = CastField<FStructProperty>(Stack.MostRecentProperty);
+	void* StructPtr = Stack.MostRecentPropertyAddress;
+	P_FINISH;
+	IterateThroughStructProperty(StructProperty, StructPtr, Visitor);
+}
+
+void UDataTableToolsLibrary::IterateThroughStructProperty(FStructProperty* StructProperty, void* StructPtr)
+{
+	IterateThroughStructProperty(StructProperty, StructPtr, IgnoreValue);
+}
+
+void UDataTableToolsLibrary::ParseProperty(FProperty* Property, void* ValuePtr)
+{
+	ParseProperty(Property, ValuePtr, IgnoreValue);
+}
+
+void UDataTableToolsLibrary::IterateThroughStructProperty(FStructProperty* StructProperty, void* StructPtr, FPropertyVisitor Visitor)
+{
+	if (!StructProperty || !StructProperty->Struct || !StructPtr)
+	{
+		return;
+	}
+	// Own fields first, then those of each base structure.
+	for (TFieldIterator<FProperty> It(StructProperty->Struct); It; ++It)
+	{
+		FProperty* Field = *It;
+		for (int32 Index = 0; Index < Field->ArrayDim; ++Index)
+		{
+			ParseProperty(Field, Field->ContainerPtrToValuePtr<void>(StructPtr, Index), Visitor);
+		}
+	}
+}
+
+void UDataTableToolsLibrary::ParseProperty(FProperty* Property, void* ValuePtr, FPropertyVisitor Visitor)
+{
+	if (!Property || !ValuePtr)
+	{
+		return;
+	}
+	Visitor(Property, ValuePtr);
+	// The values read are dropped: the walk only looks.
+	if (FNumericProperty* Numeric = CastField<FNumericProperty>(Property))
+	{
+		if (Numeric->IsFloatingPoint())
+		{
+			[[maybe_unused]] const double Value = Numeric->GetFloatingPointPropertyValue(ValuePtr);
+		}
+		else if (Numeric->IsInteger())
+		{
+			[[maybe_unused]] const int64 Value = Numeric->GetSignedIntPropertyValue(ValuePtr);
+		}
+	}
+	else if (FStrProperty* String = CastField<FStrProperty>(Property))
+	{
+		[[maybe_unused]] const FString Value = String->GetPropertyValue(ValuePtr);
+	}
+	else if (FTextProperty* Text = CastField<FTextProperty>(Property))
+	{
+		[[maybe_unused]] const FText Value = Text->GetPropertyValue(ValuePtr);
+	}
+	else if (FArrayProperty* Array = CastField<FArrayProperty>(Property))
+	{
+		FScriptArrayHelper Helper(Array, ValuePtr);
+		for (int32 Index = 0; Index < Helper.Num(); ++Index)
+		{
+			ParseProperty(Array->Inner, Helper.GetRawPtr(Index), Visitor);
+		}
+	}
+	else if (FStructProperty* Struct = CastField<FStructProperty>(Property))
+	{
+		IterateThroughStructProperty(Struct, ValuePtr, Visitor);
+	}
 }

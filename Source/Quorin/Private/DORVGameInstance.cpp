@@ -1,0 +1,5 @@
+#include "DORVGameInstance.h"
+
+UDORVGameInstance::UDORVGameInstance()
+{
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Containers/StringConv.h"
+#include "DORVGameInstance.h"
+#include "Engine/GameInstance.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/Package.h"
+#include "UObject/PropertyTypes.h"
+#include "UObject/UObjectGlobals.h"
+
+static void LinkGameInstanceTestModules()
+{
+	LINK_MODULE(Core);
+	LINK_MODULE(CoreUObject);
+	LINK_MODULE(Json);
+	LINK_MODULE(JsonUtilities);
+	LINK_MODULE(DeveloperSettings);
+	LINK_MODULE(Engine);
+	LINK_MODULE(GameplayTags);
+	LINK_MODULE(GameplayAbilities);
+	LINK_MODULE(Quorin);
+}
+
+namespace
+{
+	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
+
+	class GameInstanceTests : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite()
+		{
+			LinkGameInstanceTestModules();
+			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
+		}
+	};
+}
+
+TEST_F(GameInstanceTests, ClassIsFoundByTheNameTheProjectSettingsUse)
+{
+	UClass* Class = FindObject<UClass>(ANY_PACKAGE, TEXT("/Script/Quorin.DORVGameInstance"));
+	ASSERT_EQ(Class, UDORVGameInstance::StaticClass());
+	EXPECT_TRUE(Class->IsChildOf(UGameInstance::StaticClass()));
+	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
+	// Taken over from the base.
+	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Transient));
+	EXPECT_EQ(Utf8(Class->GetConfigName()), "Game");
+
+	FStrProperty* Token = CastField<FStrProperty>(Class->FindPropertyByName(TEXT("AccessJWTString")));
+	ASSERT_NE(Token, nullptr);
+	EXPECT_TRUE(Token->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
+	EXPECT_FALSE(Token->HasAnyPropertyFlags(CPF_BlueprintReadOnly | CPF_Config | CPF_EditConst));
+}
+
+TEST_F(GameInstanceTests, ANewGameInstanceHasNoAccessToken)
+{
+	UDORVGameInstance* Instance = NewObject<UDORVGameInstance>(GetTransientPackage());
+	ASSERT_NE(Instance, nullptr);
+	EXPECT_TRUE(Instance->AccessJWTString.IsEmpty());
+	EXPECT_TRUE(GetDefault<UDORVGameInstance>()->AccessJWTString.IsEmpty());
+
+	// Content writes it through reflection; other instances keep theirs.
+	FStrProperty* Token = CastField<FStrProperty>(UDORVGameInstance::StaticClass()->FindPropertyByName(TEXT("AccessJWTString")));
+	Token->SetPropertyValue_InContainer(Instance, TEXT("token"));
+	EXPECT_EQ(Utf8(Instance->AccessJWTString), "token");
+	EXPECT_TRUE(NewObject<UDORVGameInstance>(GetTransientPackage())->AccessJWTString.IsEmpty());
+}
