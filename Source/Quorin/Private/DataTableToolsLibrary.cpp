@@ -1,5 +1,7 @@
 #include "DataTableToolsLibrary.h"
 
+#include "QuorinPaths.h"
+
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "Internationalization/TextKey.h"
@@ -26,19 +28,7 @@ namespace
 	// out of the content directory are refused so outside input cannot pick an arbitrary file.
 	bool MakeContentPath(const FString& RelativePath, FString& OutPath)
 	{
-		if (!FPaths::IsRelative(RelativePath))
-		{
-			return false;
-		}
-		const FString ContentDir = FPaths::ProjectContentDir();
-		FString FullPath = ContentDir + RelativePath;
-		FString Collapsed = FullPath;
-		if (!FPaths::CollapseRelativeDirectories(Collapsed) || !FPaths::IsUnderDirectory(Collapsed, ContentDir))
-		{
-			return false;
-		}
-		OutPath = MoveTemp(FullPath);
-		return true;
+		return QuorinPaths::MakePathInsideDirectory(FPaths::ProjectContentDir(), RelativePath, OutPath);
 	}
 
 	// The string form of a key's value; empty when missing or without one. Quiet, unlike GetStringField.

@@ -211,7 +211,8 @@ void UObject::LoadConfig()
 {
 	UClass* Class = GetClass();
 	if (!GConfig || !Class || !Class->HasAnyClassFlags(CLASS_Config) || Class->ClassConfigName.IsNone()) { return; }
-	const FString Section = Class->GetPathName();
+	FString Section = Class->GetPathName();
+	OverrideConfigSection(Section);
 	const FString Filename = Class->GetConfigName();
 	for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
 	{

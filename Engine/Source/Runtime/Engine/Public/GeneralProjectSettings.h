@@ -1,7 +1,7 @@
 #pragma once
 
 // UGeneralProjectSettings: the project's name, version and publisher (DefaultGame.ini, section
-// [/Script/Engine.GeneralProjectSettings]).
+// [/Script/EngineSettings.GeneralProjectSettings], where projects keep them).
 
 #include "Containers/String.h"
 #include "UObject/Object.h"
@@ -14,6 +14,8 @@ class ENGINE_API UGeneralProjectSettings : public UObject
 	GENERATED_BODY()
 
 public:
+	void OverrideConfigSection(FString& SectionName) override { SectionName = TEXT("/Script/EngineSettings.GeneralProjectSettings"); }
+
 	UPROPERTY(Config)
 	FString CompanyName;
 

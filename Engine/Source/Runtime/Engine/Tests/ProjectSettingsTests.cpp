@@ -46,7 +46,7 @@ TEST_F(ProjectSettingsTests, SettingsComeFromTheirClassSections)
 {
 	StartConfig(
 		"[/Script/Engine.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Entry.Entry\nGameInstanceClass=/Script/Engine.GameInstance\n",
-		"[/Script/Engine.GeneralProjectSettings]\nProjectName=Quorin\nProjectVersion=1.0.0.0\nCompanyName=Someone\n");
+		"[/Script/EngineSettings.GeneralProjectSettings]\nProjectName=Quorin\nProjectVersion=1.0.0.0\nCompanyName=Someone\n");
 	UGameMapsSettings* Maps = GetMutableDefault<UGameMapsSettings>();
 	UGeneralProjectSettings* Project = GetMutableDefault<UGeneralProjectSettings>();
 	Maps->LoadConfig();

@@ -70,6 +70,8 @@ public:
 
 	// Reads this object's Config properties from its class's config section.
 	void LoadConfig();
+	// Lets a class read its config from a section other than its class path (override to change it).
+	virtual void OverrideConfigSection(FString& SectionName) {}
 	// Reports the object references that reflection cannot see (override; Super first).
 	static void AddReferencedObjects(UObject* InThis, class FReferenceCollector& Collector) {}
 
