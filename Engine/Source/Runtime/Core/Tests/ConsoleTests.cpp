@@ -259,6 +259,10 @@ TEST_F(ConsoleTests, HelpListsObjectsAndQuestionMarkShowsHelp)
 	EXPECT_TRUE(Console.ProcessUserConsoleInput(TEXT("help Test.Help"), Out, nullptr));
 	EXPECT_TRUE(Out.Contains(TEXT("Test.HelpMe (command): Does the thing")));
 	EXPECT_TRUE(Out.Contains(TEXT("Test.HelpVar (variable): A number")));
+	// Plain "help" lists everything.
+	Out.Lines.Reset();
+	EXPECT_TRUE(Console.ProcessUserConsoleInput(TEXT("help"), Out, nullptr));
+	EXPECT_TRUE(Out.Contains(TEXT("Test.HelpMe (command): Does the thing")));
 	Out.Lines.Reset();
 	EXPECT_TRUE(Console.ProcessUserConsoleInput(TEXT("Test.HelpMe ?"), Out, nullptr));
 	EXPECT_TRUE(Out.Contains(TEXT("Does the thing")));

@@ -86,10 +86,23 @@ TEST_F(DataOnlyAssetTests, MakesAScriptClassWithVariablesAndDefaults)
 	EXPECT_FLOAT_EQ(ValueOf<float>(Effect, TEXT("Strength")), 0.5f);
 	EXPECT_EQ(ValueOf<FName>(Effect, TEXT("Cue")), FName(TEXT("Cue.Burn")));
 	EXPECT_EQ(ValueOf<FString>(Effect, TEXT("Note")), FString());
-	// New instances take the added variables from it.
-	UObject* Instance = NewObject<UObject>(Package, Class);
+	// New instances take the added variables and the inherited defaults from it.
+	UTestDataOnlyEffect* Instance = NewObject<UTestDataOnlyEffect>(Package, Class);
 	ASSERT_NE(Instance, nullptr);
 	EXPECT_EQ(ValueOf<int32>(Instance, TEXT("Charges")), 3);
+	EXPECT_FLOAT_EQ(Instance->Period, 2.5f);
+	EXPECT_EQ(Instance->Label, TEXT("Burning"));
+	EXPECT_EQ(Instance->GrantedTags, Effect->GrantedTags);
+	EXPECT_EQ(Instance->StackLimit, 1);
+
+	// A data-only class of a data-only class starts from its parent's defaults and adds its own.
+	UBlueprint* Child = CreateDataOnlyClassAsset(Package, TEXT("GE_BurnLonger"), FString(TEXT(R"({"ParentClass": ")")) + Class->GetPathName() + TEXT(R"(", "Defaults": {"StackLimit": 5}})"), TEXT("GE_BurnLonger.class.json"));
+	ASSERT_NE(Child, nullptr);
+	UTestDataOnlyEffect* ChildInstance = NewObject<UTestDataOnlyEffect>(Package, Child->GeneratedClass.Get());
+	ASSERT_NE(ChildInstance, nullptr);
+	EXPECT_FLOAT_EQ(ChildInstance->Period, 2.5f);
+	EXPECT_EQ(ChildInstance->StackLimit, 5);
+	EXPECT_EQ(ChildInstance->Label, TEXT("Burning"));
 
 	// The native class's default object is untouched.
 	EXPECT_FLOAT_EQ(GetDefault<UTestDataOnlyEffect>()->Period, 0.f);
@@ -119,6 +132,19 @@ TEST_F(DataOnlyAssetTests, MalformedAssetLoadsNothingAndSaysWhere)
 		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Defaults": {"Missing": 1}})"), TEXT("Defaults.Missing") },
 		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Defaults": {"Period": {"x": 1}}})"), TEXT("Defaults.Period") },
 		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Defaults": 7})"), TEXT("Defaults") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": 3})"), TEXT("Events") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"NoSuchEvent": []}})"), TEXT("Events.NoSuchEvent") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"Refresh": []}})"), TEXT("Events.Refresh") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": {"Print": "x"}}})"), TEXT("Events.OnHit") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Say": "x"}]}})"), TEXT("Events.OnHit[0]") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "x", "Then": 1}]}})"), TEXT("Events.OnHit[0]") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": 5}]}})"), TEXT("Events.OnHit[0]") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "ok"}, {"Print": "{Dmg}"}]}})"), TEXT("Events.OnHit[1].Print") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "{Damage.Amount}"}]}})"), TEXT("Events.OnHit[0].Print") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "{Hit.Missing}"}]}})"), TEXT("'Missing'") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "{Hit."}]}})"), TEXT("without its") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnHit": [{"Print": "{}"}]}})"), TEXT("Events.OnHit[0].Print") },
+		{ TEXT(R"({"ParentClass": "/Script/EngineTests.TestDataOnlyEffect", "Events": {"OnExpired": [{"Print": "{Self.Name}"}]}})"), TEXT("Events.OnExpired[0].Print") },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -135,6 +161,52 @@ TEST_F(DataOnlyAssetTests, MalformedAssetLoadsNothingAndSaysWhere)
 		EXPECT_TRUE(Line.Contains(Case.Where)) << TCHAR_TO_UTF8(*Line);
 		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, TEXT("GE_Bad")), nullptr);
 		EXPECT_EQ(StaticFindObjectFast(nullptr, Package, TEXT("GE_Bad_C")), nullptr);
+	}
+}
+
+TEST_F(DataOnlyAssetTests, EventsPrintTheirLinesWithTheObjectAndParameters)
+{
+	UBlueprint* Blueprint = CreateDataOnlyClassAsset(Package, TEXT("GE_Loud"), TEXT(R"({
+		"ParentClass": "/Script/EngineTests.TestDataOnlyEffect",
+		"Events": {
+			"OnHit": [
+				{ "Print": "{Self} took {Damage} ({Kind}) from {Hit.Source}: {Hit.Note} {{braces} {Hit.Amount}" },
+				{ "Print": "" }
+			],
+			"OnExpired": [ { "Print": "{Self} expired" } ]
+		}
+	})"), TEXT("GE_Loud.class.json"));
+	ASSERT_NE(Blueprint, nullptr);
+	UTestDataOnlyEffect* Loud = NewObject<UTestDataOnlyEffect>(Package, Blueprint->GeneratedClass.Get(), TEXT("Target"));
+	UTestDataOnlyEffect* Plain = NewObject<UTestDataOnlyEffect>(Package, UTestDataOnlyEffect::StaticClass(), TEXT("Plain"));
+	ASSERT_NE(Loud, nullptr);
+	FTestDataOnlyHit Hit;
+	Hit.Amount = 0.25f;
+	Hit.Source = Plain;
+	Hit.Note = FText::FromString(TEXT("it burns"));
+
+	FScopedLogCapture Capture(true);
+	Loud->OnHit(12.5f, TEXT("Fire"), Hit);
+	Hit.Source = nullptr;
+	Loud->OnHit(-1.f, NAME_None, Hit);
+	Loud->OnExpired();
+	// The native class implements nothing, so nothing prints.
+	Plain->OnHit(1.f, TEXT("Ice"), Hit);
+	Plain->OnExpired();
+	TArray<FString> Printed;
+	for (const FCapturedLogLine& Line : Capture.GetLines())
+	{
+		if (Line.Category == FName(TEXT("LogBlueprintUserMessages"))) { Printed.Add(Line.Message); }
+	}
+	const TArray<FString> Expected = {
+		TEXT("Target took 12.5 (Fire) from Plain: it burns {braces} 0.25"), TEXT(""),
+		TEXT("Target took -1.0 (None) from None: it burns {braces} 0.25"), TEXT(""),
+		TEXT("Target expired"),
+	};
+	ASSERT_EQ(Printed.Num(), Expected.Num());
+	for (int32 Index = 0; Index < Expected.Num(); ++Index)
+	{
+		EXPECT_EQ(Printed[Index], Expected[Index]) << TCHAR_TO_UTF8(*Printed[Index]);
 	}
 }
 

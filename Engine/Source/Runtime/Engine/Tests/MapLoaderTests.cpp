@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "Engine/DataOnlyClassAsset.h"
 #include "Engine/MapLoader.h"
 #include "EngineTestFixture.h"
 #include "EngineUtils.h"
@@ -155,11 +155,22 @@ TEST_F(MapLoaderTests, AMalformedMapLoadsNothingAndSaysWhere)
 	}
 }
 
-TEST_F(MapLoaderTests, TheSampleEntryMapLoads)
+// The sample project's own map names the game's content classes; the game's process tests load it.
+TEST_F(MapLoaderTests, ContentClassesAreLoadedWhenAMapNamesThem)
 {
-	const char* SourceRoot = std::getenv("QUORIN_SOURCE_ROOT");
-	if (!SourceRoot) { GTEST_SKIP() << "QUORIN_SOURCE_ROOT is not set"; }
-	FPaths::SetProjectDir(FString(SourceRoot));
-	ASSERT_TRUE(FMapLoader::LoadMap(World, TEXT("/Game/Maps/Entry")));
-	EXPECT_GE(CountActors(), 1);
+	RegisterDataOnlyClassAssetKind();
+	std::filesystem::create_directories(ProjectDir / "Content" / "Things");
+	std::ofstream(ProjectDir / "Content" / "Things" / "BP_Lamp.class.json", std::ios::binary | std::ios::trunc)
+		<< R"({"ParentClass": "/Script/EngineTests.MapTestActor", "Defaults": {"Health": 7}})";
+	WriteMap("Content", R"({"Actors": [{"Class": "/Game/Things/BP_Lamp.BP_Lamp_C", "Name": "Lamp"}]})");
+	ASSERT_TRUE(FMapLoader::LoadMap(World, TEXT("/Game/Maps/Content")));
+	TActorIterator<AMapTestActor> It(World);
+	ASSERT_TRUE(It);
+	EXPECT_EQ(It->GetClass()->GetName(), TEXT("BP_Lamp_C"));
+	EXPECT_EQ(It->Health, 7);
+
+	// A content class that is not there fails the map as an unknown class does.
+	FScopedLogCapture Capture(true);
+	WriteMap("Missing", R"({"Actors": [{"Class": "/Game/Things/BP_None.BP_None_C"}]})");
+	EXPECT_FALSE(FMapLoader::LoadMap(World, TEXT("/Game/Maps/Missing")));
 }

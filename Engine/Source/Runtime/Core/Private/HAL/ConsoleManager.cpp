@@ -291,7 +291,8 @@ namespace
 			TArray<FString> Names;
 			for (const auto& Pair : ObjectsByName)
 			{
-				if (Pair.Key.StartsWith(Prefix)) { Names.Add(Pair.Key); }
+				// StartsWith is false for an empty prefix; an empty prefix means every object.
+				if (!*Prefix || Pair.Key.StartsWith(Prefix)) { Names.Add(Pair.Key); }
 			}
 			Names.Sort();
 			for (const FString& Name : Names)

@@ -79,6 +79,11 @@ namespace
 			}
 			FMapActorEntry Entry;
 			Entry.Class = FindObject<UClass>(ANY_PACKAGE, *ClassPath);
+			// Content classes (script-class assets) are loaded on first use; native ones are already there.
+			if (!Entry.Class && !ClassPath.StartsWith(TEXT("/Script/")))
+			{
+				Entry.Class = StaticLoadClass(AActor::StaticClass(), nullptr, *ClassPath);
+			}
 			if (!Entry.Class || !Entry.Class->IsChildOf(AActor::StaticClass()) || Entry.Class->HasAnyClassFlags(CLASS_Abstract))
 			{
 				OutError = FString::Printf(TEXT("Actors[%d]: '%s' is not a class of actor that can be spawned"), Index, *ClassPath);

@@ -1,13 +1,18 @@
 #pragma once
 
 // Data-only script-class assets: a "X.class.json" file naming a native super class, added variables
-// and default values. Loading one makes the script class "X_C" and the UBlueprint asset "X" that names it.
+// and default values. Loading one makes the script class "X_C" and the UBlueprint asset "X" that names it;
+// its default object and every new instance start with the variables and Defaults below.
 //
 // {
 //   "ParentClass": "/Script/Module.Class",
 //   "Variables": [ { "Name": "Charges", "Type": "int", "Default": 3 } ],   types: bool int float string name
-//   "Defaults": { "InheritedProperty": value }
+//   "Defaults": { "InheritedProperty": value },
+//   "Events": { "BP_OnHit": [ { "Print": "{Self} took {Damage} from {Hit.Source}" } ] }
 // }
+// "Events" implements script events of the parent class (BlueprintImplementableEvent or NativeEvent):
+// each step logs one line (category LogBlueprintUserMessages). {Self} is the object's name, {Parm} an
+// event parameter and {Parm.Member.Member} a member of a struct parameter; "{{" writes a "{".
 
 #include "Containers/String.h"
 #include "UObject/NameTypes.h"
