@@ -2,6 +2,18 @@
 
 // CoreUObject registers its own reflected types when it starts, as every reflected module does; it
 // cannot use IMPLEMENT_REFLECTED_MODULE, which makes a module depend on CoreUObject.
+#include "UObject/CoreNativeStructs.h"
+
 void RegisterCoreUObjectTypes();
-using FCoreUObjectModule = TReflectedModule<FDefaultModuleImpl, &RegisterCoreUObjectTypes>;
+
+namespace
+{
+	void RegisterCoreUObjectAndNativeTypes()
+	{
+		RegisterCoreUObjectTypes();
+		RegisterCoreNativeStructs();
+	}
+}
+
+using FCoreUObjectModule = TReflectedModule<FDefaultModuleImpl, &RegisterCoreUObjectAndNativeTypes>;
 IMPLEMENT_MODULE_WITH_DEPENDENCIES(FCoreUObjectModule, CoreUObject, TEXT("Core"))

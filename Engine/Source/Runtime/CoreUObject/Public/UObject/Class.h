@@ -206,7 +206,7 @@ private:
 	ICppStructOps* CppStructOps = nullptr;
 };
 
-// The struct object of a reflected struct type (generated specialisations for core structs).
+// The struct object of a reflected struct type (Core's value types are specialised in CoreNativeStructs.h).
 template <typename T>
 struct TBaseStructure
 {
@@ -350,3 +350,6 @@ private:
 // The enum object of a reflected enum type; specialised by the generated code.
 template <typename T>
 UEnum* StaticEnum();
+
+// The struct objects of Core's value types (FGuid, FVector, FColor, ...).
+#include "UObject/CoreNativeStructs.h"
