@@ -300,7 +300,9 @@ class ModuleGenerator:
         flags = _spec_flags(prop.specifiers, Specifiers.PROPERTY_SPECIFIERS)
         flags.append({'public': 'CPF_NativeAccessSpecifierPublic', 'protected': 'CPF_NativeAccessSpecifierProtected',
                       'private': 'CPF_NativeAccessSpecifierPrivate'}[prop.access])
-        if prop.name.endswith('_DEPRECATED'):
+        # A property kept under its own name (so old data still loads into it) is marked deprecated
+        # with meta=(DeprecatedProperty): read on load, never written.
+        if prop.name.endswith('_DEPRECATED') or 'DeprecatedProperty' in prop.meta:
             flags.append('CPF_Deprecated')
         return _flags(flags, 'CPF_None')
 

@@ -44,6 +44,7 @@ class USample : public UObject, public ISampleSpeaker
 public:
     UPROPERTY(Config) uint8 bFlag : 1;
     UPROPERTY() FSampleData Data;
+    UPROPERTY(meta = (DeprecatedProperty)) int32 OldCount = 0;
     UFUNCTION(BlueprintImplementableEvent) int32 Ask(const FString& Question) const;
     UFUNCTION(BlueprintCallable) void Act(float Amount);
 };
@@ -76,6 +77,7 @@ class GeneratorTests(unittest.TestCase):
         self.assertIn('TEXT("Engine")', self.cpp)
         self.assertIn('AddBitfieldBool(Class, TEXT("bFlag"), EPropertyFlags(CPF_Config | CPF_NativeAccessSpecifierPublic)', self.cpp)
         self.assertIn('AddReflectedProperty<decltype(USample::Data)>(Class, TEXT("Data"), offsetof(USample, Data)', self.cpp)
+        self.assertIn('TEXT("OldCount"), offsetof(USample, OldCount), EPropertyFlags(CPF_NativeAccessSpecifierPublic | CPF_Deprecated)', self.cpp)
         self.assertIn('FReflectionRegistrar::AddInterface(Class, ISampleSpeaker::UClassType::StaticClass(), &Cast_ISampleSpeaker);', self.cpp)
         self.assertIn('void RegisterSampleTypes()', self.cpp)
 
