@@ -444,16 +444,23 @@ const TCHAR* FTextProperty::ImportText_Internal(const TCHAR* Buffer, void* Data,
 		while (*Q == TEXT(' ')) { ++Q; }
 		if (*Q != TEXT('(')) { return nullptr; }
 		++Q;
-		FString Value;
+		FString Values[3];
 		for (int32 Index = 0; Index < Arguments; ++Index)
 		{
-			Q = ReadToken(Q, Value, false);
+			while (*Q == TEXT(' ')) { ++Q; }
+			Q = ReadToken(Q, Values[Index], false);
 			if (!Q) { return nullptr; }
 			while (*Q == TEXT(' ')) { ++Q; }
 			if (Index + 1 < Arguments) { if (*Q != TEXT(',')) { return nullptr; } ++Q; }
 		}
 		if (*Q != TEXT(')')) { return nullptr; }
-		SetPropertyValue(Data, FText::FromString(Value));
+		// The text keeps its namespace and key, so a configured text is found in the localisation tables.
+		switch (Arguments)
+		{
+		case 3: SetPropertyValue(Data, FText::AsLocalizable_Advanced(*Values[0], *Values[1], *Values[2])); break;
+		case 2: SetPropertyValue(Data, FText::AsLocalizable_Advanced(TEXT(""), *Values[0], *Values[1])); break;
+		default: SetPropertyValue(Data, FText::AsCultureInvariant(Values[0])); break;
+		}
 		return Q + 1;
 	};
 	if (const TCHAR* End = ReadMacro(TEXT("NSLOCTEXT"), 3)) { return End; }

@@ -231,6 +231,9 @@ TEST_F(ObjectTests, ConfigClassDefaultsLoadFromConfig)
 	EXPECT_EQ(*Default->ConfigClass, UTestChild::StaticClass());
 	EXPECT_EQ(Default->ConfigColor, ETestColor::Blue);
 	EXPECT_EQ(Default->ConfigText.ToString(), FString(TEXT("Localised")));
+	// A configured text keeps its namespace and key.
+	EXPECT_EQ(FTextInspector::GetNamespace(Default->ConfigText).Get(FString()), FString(TEXT("Ns")));
+	EXPECT_EQ(FTextInspector::GetKey(Default->ConfigText).Get(FString()), FString(TEXT("Key")));
 	EXPECT_EQ(Default->ConfigClasses, (TArray<UClass*>{UTestChild::StaticClass(), UObject::StaticClass()}));
 	ASSERT_EQ(Default->ConfigTexts.Num(), 2);
 	EXPECT_EQ(Default->ConfigTexts.FindRef(TEXT("Hello")).ToString(), FString(TEXT("Hallo")));
