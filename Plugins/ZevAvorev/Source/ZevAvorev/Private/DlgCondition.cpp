@@ -1,0 +1,315 @@
+#include "DlgCondition.h"
+
+#include "Containers/Set.h"
+#include "DlgConditionCustom.h"
+#include "DlgContext.h"
+#include "DlgDialogueParticipant.h"
+#include "DlgHelper.h"
+#include "Logging/DlgLogger.h"
+#include "Math/MathUtility.h"
+#include "Nodes/DlgNode.h"
+#include "UObject/PropertyTypes.h"
+#include "VXReflectionHelper.h"
+
+namespace
+{
+	// Float equality is an absolute test, so away from zero it is practically exact.
+	constexpr float FloatEqualTolerance = 1e-8f;
+
+	// A HasSatisfiedChild condition restarts the node cycle guard (it asks with an empty node set), so
+	// content can make it ask about a node whose own evaluation is still running. The nodes whose
+	// HasSatisfiedChild evaluation is running are kept here (one game thread), with a depth limit so that
+	// a long chain of distinct nodes cannot exhaust the stack either.
+	constexpr int32 MaxNestedSatisfiedChildChecks = 256;
+
+	TArray<const UDlgNode*>& NodesInSatisfiedChildCheck()
+	{
+		static TArray<const UDlgNode*> Nodes;
+		return Nodes;
+	}
+
+	struct FScopedSatisfiedChildCheck
+	{
+		explicit FScopedSatisfiedChildCheck(const UDlgNode* Node) { NodesInSatisfiedChildCheck().Push(Node); }
+		~FScopedSatisfiedChildCheck() { NodesInSatisfiedChildCheck().Pop(); }
+		FScopedSatisfiedChildCheck(const FScopedSatisfiedChildCheck&) = delete;
+		FScopedSatisfiedChildCheck& operator=(const FScopedSatisfiedChildCheck&) = delete;
+	};
+
+	int32 GetClassInt(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FIntProperty, int32>(Participant, Name); }
+	float GetClassFloat(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FFloatProperty, float>(Participant, Name); }
+	bool GetClassBool(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FBoolProperty, bool>(Participant, Name); }
+	FName GetClassName(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FNameProperty, FName>(Participant, Name); }
+
+	// TEMPORARY shim while the node base lacks HasAnySatisfiedChild.
+	template <typename NodeType>
+	bool NodeHasAnySatisfiedChild(const NodeType& Node, const UDlgContext& Context)
+	{
+		if constexpr (requires { Node.HasAnySatisfiedChild(Context, TSet<const UDlgNode*>()); })
+		{
+			return Node.HasAnySatisfiedChild(Context, TSet<const UDlgNode*>());
+		}
+		else
+		{
+			return false;
+		}
+	}
+
+	// The interface dispatch takes a mutable object; the queries do not change it.
+	UObject* AsMutable(const UObject* Participant) { return const_cast<UObject*>(Participant); }
+}
+
+bool FDlgCondition::EvaluateArray(const UDlgContext& Context, const TArray<FDlgCondition>& DlgConditionArray,
+	FName FallbackParticipantName)
+{
+	bool bHasAnyWeak = false;
+	bool bAnyWeakSatisfied = false;
+	for (const FDlgCondition& Condition : DlgConditionArray)
+	{
+		const FName ParticipantName = Condition.ParticipantName == NAME_None ? FallbackParticipantName : Condition.ParticipantName;
+		const UObject* Participant = Context.GetMutableParticipant(ParticipantName);
+		const bool bSatisfied = Condition.IsConditionMet(Context, Participant);
+		if (Condition.Strength == EDlgConditionStrength::Weak)
+		{
+			bHasAnyWeak = true;
+			bAnyWeakSatisfied |= bSatisfied;
+		}
+		else if (!bSatisfied)
+		{
+			// Any strength other than Weak (a value read from a file included) counts as strong.
+			return false;
+		}
+	}
+	return !bHasAnyWeak || bAnyWeakSatisfied;
+}
+
+bool FDlgCondition::IsConditionMet(const UDlgContext& Context, const UObject* Participant) const
+{
+	bool bHasParticipant = true;
+	if (ConditionType != EDlgConditionType::WasNodeVisited && ConditionType != EDlgConditionType::HasSatisfiedChild)
+	{
+		bHasParticipant = ValidateIsParticipantValid(Context, TEXT("IsConditionMet"), Participant);
+	}
+
+	if (ConditionType == EDlgConditionType::Custom)
+	{
+		// The custom object decides for itself what a missing participant means.
+		if (CustomCondition)
+		{
+			return CustomCondition->IsConditionMet(&Context, bHasParticipant ? Participant : nullptr);
+		}
+		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+			TEXT("IsConditionMet - Custom condition without a CustomCondition object (Participant = `%s`)"),
+			Participant ? *Participant->GetPathName() : TEXT("None"))));
+		return false;
+	}
+
+	if (!bHasParticipant)
+	{
+		return false;
+	}
+
+	switch (ConditionType)
+	{
+	case EDlgConditionType::IntCall:
+		return CheckInt(Context, IDlgDialogueParticipant::Execute_GetIntValue(AsMutable(Participant), CallbackName));
+	case EDlgConditionType::FloatCall:
+		return CheckFloat(Context, IDlgDialogueParticipant::Execute_GetFloatValue(AsMutable(Participant), CallbackName));
+	case EDlgConditionType::BoolCall:
+		return CheckBool(Context, IDlgDialogueParticipant::Execute_GetBoolValue(AsMutable(Participant), CallbackName));
+	case EDlgConditionType::NameCall:
+		return CheckName(Context, IDlgDialogueParticipant::Execute_GetNameValue(AsMutable(Participant), CallbackName));
+	case EDlgConditionType::EventCall:
+		return IDlgDialogueParticipant::Execute_CheckCondition(AsMutable(Participant), &Context, CallbackName) == bBoolValue;
+
+	case EDlgConditionType::ClassIntVariable:
+		return CheckInt(Context, GetClassInt(Participant, CallbackName));
+	case EDlgConditionType::ClassFloatVariable:
+		return CheckFloat(Context, GetClassFloat(Participant, CallbackName));
+	case EDlgConditionType::ClassBoolVariable:
+		return CheckBool(Context, GetClassBool(Participant, CallbackName));
+	case EDlgConditionType::ClassNameVariable:
+		return CheckName(Context, GetClassName(Participant, CallbackName));
+
+	case EDlgConditionType::WasNodeVisited:
+		return Context.IsNodeVisited(IntValue, GUID, !bLongTermMemory) == bBoolValue;
+
+	case EDlgConditionType::HasSatisfiedChild:
+	{
+		const UDlgNode* Node = GUID.IsValid() ? Context.GetNodeFromGUID(GUID) : Context.GetNodeFromIndex(IntValue);
+		if (!Node)
+		{
+			return false;
+		}
+
+		TArray<const UDlgNode*>& Running = NodesInSatisfiedChildCheck();
+		if (Running.Contains(Node))
+		{
+			FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+				TEXT("IsConditionMet - HasSatisfiedChild condition for the node with index = %d (GUID = %s) refers back to a node whose children are being evaluated; it is false"),
+				IntValue, *GUID.ToString())));
+			return false;
+		}
+		if (Running.Num() >= MaxNestedSatisfiedChildChecks)
+		{
+			FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+				TEXT("IsConditionMet - HasSatisfiedChild condition for the node with index = %d (GUID = %s) nests deeper than %d HasSatisfiedChild conditions; it is false"),
+				IntValue, *GUID.ToString(), MaxNestedSatisfiedChildChecks)));
+			return false;
+		}
+
+		const FScopedSatisfiedChildCheck Scope(Node);
+		return NodeHasAnySatisfiedChild(*Node, Context) == bBoolValue;
+	}
+
+	default:
+		return false;
+	}
+}
+
+bool FDlgCondition::CheckInt(const UDlgContext& Context, int32 InIntValue) const
+{
+	int32 ValueToCheckAgainst = IntValue;
+	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
+	{
+		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
+		if (!ValidateIsParticipantValid(Context, TEXT("CheckInt"), OtherParticipant))
+		{
+			return false;
+		}
+		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
+			? IDlgDialogueParticipant::Execute_GetIntValue(AsMutable(OtherParticipant), OtherVariableName)
+			: GetClassInt(OtherParticipant, OtherVariableName);
+	}
+
+	switch (Operation)
+	{
+	case EDlgOperation::Equal:
+		return InIntValue == ValueToCheckAgainst;
+	case EDlgOperation::NotEqual:
+		return InIntValue != ValueToCheckAgainst;
+	case EDlgOperation::Less:
+		return InIntValue < ValueToCheckAgainst;
+	case EDlgOperation::LessOrEqual:
+		return InIntValue <= ValueToCheckAgainst;
+	case EDlgOperation::Greater:
+		return InIntValue > ValueToCheckAgainst;
+	case EDlgOperation::GreaterOrEqual:
+		return InIntValue >= ValueToCheckAgainst;
+	default:
+		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+			TEXT("CheckInt - Invalid Operation = %d"), static_cast<int32>(Operation))));
+		return false;
+	}
+}
+
+bool FDlgCondition::CheckFloat(const UDlgContext& Context, float InFloatValue) const
+{
+	float ValueToCheckAgainst = FloatValue;
+	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
+	{
+		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
+		if (!ValidateIsParticipantValid(Context, TEXT("CheckFloat"), OtherParticipant))
+		{
+			return false;
+		}
+		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
+			? IDlgDialogueParticipant::Execute_GetFloatValue(AsMutable(OtherParticipant), OtherVariableName)
+			: GetClassFloat(OtherParticipant, OtherVariableName);
+	}
+
+	switch (Operation)
+	{
+	case EDlgOperation::Equal:
+		return FMath::Abs(InFloatValue - ValueToCheckAgainst) <= FloatEqualTolerance;
+	case EDlgOperation::NotEqual:
+		return FMath::Abs(InFloatValue - ValueToCheckAgainst) > FloatEqualTolerance;
+	case EDlgOperation::Less:
+		return InFloatValue < ValueToCheckAgainst;
+	case EDlgOperation::LessOrEqual:
+		return InFloatValue <= ValueToCheckAgainst;
+	case EDlgOperation::Greater:
+		return InFloatValue > ValueToCheckAgainst;
+	case EDlgOperation::GreaterOrEqual:
+		return InFloatValue >= ValueToCheckAgainst;
+	default:
+		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+			TEXT("CheckFloat - Invalid Operation = %d"), static_cast<int32>(Operation))));
+		return false;
+	}
+}
+
+bool FDlgCondition::CheckBool(const UDlgContext& Context, bool bValue) const
+{
+	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
+	{
+		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
+		if (!ValidateIsParticipantValid(Context, TEXT("CheckBool"), OtherParticipant))
+		{
+			return false;
+		}
+		const bool bOtherValue = CompareType == EDlgCompare::ToVariable
+			? IDlgDialogueParticipant::Execute_GetBoolValue(AsMutable(OtherParticipant), OtherVariableName)
+			: GetClassBool(OtherParticipant, OtherVariableName);
+		// bBoolValue true asks "equal", false asks "different".
+		return (bValue == bOtherValue) == bBoolValue;
+	}
+	return bValue == bBoolValue;
+}
+
+bool FDlgCondition::CheckName(const UDlgContext& Context, FName InNameValue) const
+{
+	FName ValueToCheckAgainst = NameValue;
+	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
+	{
+		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
+		if (!ValidateIsParticipantValid(Context, TEXT("CheckName"), OtherParticipant))
+		{
+			return false;
+		}
+		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
+			? IDlgDialogueParticipant::Execute_GetNameValue(AsMutable(OtherParticipant), OtherVariableName)
+			: GetClassName(OtherParticipant, OtherVariableName);
+	}
+	return (InNameValue == ValueToCheckAgainst) == bBoolValue;
+}
+
+bool FDlgCondition::ValidateIsParticipantValid(const UDlgContext& Context, const FString& ContextString,
+	const UObject* Participant) const
+{
+	if (IsValid(Participant))
+	{
+		return true;
+	}
+
+	FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+		TEXT("%s - Participant is null or pending kill for a condition of type `%s` (ParticipantName = `%s`, OtherParticipantName = `%s`)"),
+		*ContextString, *ConditionTypeToString(ConditionType), *ParticipantName.ToString(), *OtherParticipantName.ToString())));
+	return false;
+}
+
+FString FDlgCondition::ConditionTypeToString(EDlgConditionType Type)
+{
+	FString EnumValue;
+	FDlgHelper::ConvertEnumToString<EDlgConditionType>(TEXT("EDlgConditionType"), Type, false, EnumValue);
+	return EnumValue;
+}
+
+bool FDlgCondition::operator==(const FDlgCondition& Other) const
+{
+	return Strength == Other.Strength &&
+		ConditionType == Other.ConditionType &&
+		ParticipantName == Other.ParticipantName &&
+		CallbackName == Other.CallbackName &&
+		IntValue == Other.IntValue &&
+		FMath::Abs(FloatValue - Other.FloatValue) <= FloatEqualTolerance &&
+		NameValue == Other.NameValue &&
+		bBoolValue == Other.bBoolValue &&
+		bLongTermMemory == Other.bLongTermMemory &&
+		Operation == Other.Operation &&
+		CompareType == Other.CompareType &&
+		OtherParticipantName == Other.OtherParticipantName &&
+		OtherVariableName == Other.OtherVariableName &&
+		GUID == Other.GUID &&
+		CustomCondition == Other.CustomCondition;
+}

@@ -1,0 +1,3 @@
+#include "DlgDialogueParticipant.h"
+
+#include "UObject/GeneratedCppIncludes.h"

@@ -1,0 +1,190 @@
+#pragma once
+
+// UDlgDialogue: the dialogue asset. It owns one dialogue graph (start nodes and nodes joined by
+// edges) and the participant data derived from it, and upgrades older assets when they load.
+
+#include "Containers/Array.h"
+#include "Containers/Map.h"
+#include "Containers/Set.h"
+#include "CoreTypes.h"
+#include "DlgParticipantData.h"
+#include "Misc/Guid.h"
+#include "Nodes/DlgNode.h"
+#include "Templates/SubclassOf.h"
+#include "UObject/NameTypes.h"
+#include "UObject/Object.h"
+#include "DlgDialogue.generated.h"
+
+#ifndef ZEVAVOREV_API
+#define ZEVAVOREV_API
+#endif
+
+enum class EDlgDialogueTextFormat : uint8;
+
+// The custom version of dialogue assets.
+struct FDlgDialogueObjectVersion
+{
+	enum Type
+	{
+		// Saved before the custom version existed: the content comes from the text file.
+		BeforeCustomVersionWasAdded = 0,
+		FirstCustomVersion = 1,
+		// Dialogues made from here on have a GUID from the start.
+		AddedDialogueGUID = 5,
+		// The participant data is saved up to date from here on.
+		ParticipantDataUpToDateOnSave = 11,
+		// Several start nodes instead of the single StartNode.
+		MultipleStartNodes = 12,
+
+		VersionPlusOne,
+		LatestVersion = VersionPlusOne - 1
+	};
+
+	static const FGuid GUID;
+
+private:
+	FDlgDialogueObjectVersion() = default;
+};
+
+UCLASS(BlueprintType)
+class ZEVAVOREV_API UDlgDialogue : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	~UDlgDialogue() override;
+
+	void PostInitProperties() override;
+	void PreSave(const ITargetPlatform* TargetPlatform) override;
+	void PostLoad() override;
+	void Serialize(FArchive& Ar) override;
+	void Serialize(FStructuredArchive::FRecord Record) override;
+	void PostRename(UObject* OldOuter, const FName OldName) override;
+	void PostDuplicate(bool bDuplicateForPIE) override;
+	void PostEditImport() override;
+	FString GetDesc() override;
+
+	// Creates a node of NodeClass (which must be TNode or below) inside this dialogue; null for a
+	// class that cannot be made.
+	template <typename TNode>
+	TNode* ConstructDialogueNode(TSubclassOf<UDlgNode> NodeClass = TNode::StaticClass())
+	{
+		UClass* Class = NodeClass.Get();
+		if (!Class || !Class->IsChildOf(TNode::StaticClass()))
+		{
+			return nullptr;
+		}
+		TNode* Node = NewObject<TNode>(this, Class, NAME_None, RF_Transactional);
+		if (Node)
+		{
+			Node->OnCreatedInEditor();
+		}
+		return Node;
+	}
+
+	// Rebuilds the participant data, the speaker states and the participant classes from the graph.
+	void UpdateAndRefreshData(bool bUpdateTextsNamespacesAndKeys = false);
+
+	// Writes this dialogue's text file(s) in that format.
+	void ExportToFileFormat(EDlgDialogueTextFormat TextFormat) const;
+	// Replaces this dialogue's content with that of its text file(s) in that format.
+	void ImportFromFileFormat(EDlgDialogueTextFormat TextFormat);
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	FString GetDialogueName() const { return GetName(); }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	FName GetDialogueFName() const { return GetFName(); }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	int32 GetDialogueVersion() const { return Version; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	FGuid GetGUID() const { return GUID; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	bool HasGUID() const { return GUID.IsValid(); }
+
+	// The first start node, or null.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	UDlgNode* GetMutableStartNode() const { return StartNodes.Num() > 0 ? StartNodes[0] : nullptr; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	const TArray<UDlgNode*>& GetMutableStartNodes() { return StartNodes; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	const TArray<UDlgNode*>& GetNodes() const { return Nodes; }
+
+	// The node at that index of Nodes, or null.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	UDlgNode* GetMutableNodeFromIndex(int32 NodeIndex) const { return Nodes.IsValidIndex(NodeIndex) ? Nodes[NodeIndex] : nullptr; }
+
+	// The node at the index mapped to the GUID, or null when it is unmapped or the index is outside Nodes.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	UDlgNode* GetMutableNodeFromGUID(const FGuid& NodeGUID) const { return GetMutableNodeFromIndex(GetNodeIndexForGUID(NodeGUID)); }
+
+	// The index mapped to the GUID, as stored (not range-checked); -1 when unmapped.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	int32 GetNodeIndexForGUID(const FGuid& NodeGUID) const;
+
+	// The GUID of the node at that index; zero for an index outside Nodes or a null node.
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	FGuid GetNodeGUIDForIndex(int32 NodeIndex) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	bool IsValidNodeIndex(int32 NodeIndex) const { return Nodes.IsValidIndex(NodeIndex); }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue")
+	bool IsValidNodeGUID(const FGuid& NodeGUID) const { return IsValidNodeIndex(GetNodeIndexForGUID(NodeGUID)); }
+
+protected:
+	void RegenerateGUID();
+	// Reports edges whose target lies outside Nodes, and null nodes.
+	void CheckEdgeTargets() const;
+
+protected:
+	// The custom version current when the asset was constructed.
+	UPROPERTY()
+	int32 Version = FDlgDialogueObjectVersion::LatestVersion;
+
+	// The asset object's own name.
+	UPROPERTY(VisibleAnywhere, Category = "Dialogue")
+	FName Name;
+
+	// Identity of the dialogue for the global memory and the duplicate check.
+	UPROPERTY(VisibleAnywhere, Category = "Dialogue")
+	FGuid GUID;
+
+	// One class per participant name.
+	UPROPERTY(EditAnywhere, EditFixedSize, Category = "Dialogue")
+	TArray<FDlgParticipantClass> ParticipantsClasses;
+
+	// Per participant, the names that the dialogue uses.
+	UPROPERTY(VisibleAnywhere, AdvancedDisplay, Category = "Dialogue")
+	TMap<FName, FDlgParticipantData> ParticipantsData;
+
+	// Every speaker state named by a node or an edge.
+	UPROPERTY(VisibleAnywhere, AdvancedDisplay, Category = "Dialogue")
+	TSet<FName> AllSpeakerStates;
+
+	// The single start node of old assets: read when they load, moved into StartNodes, never saved.
+	UPROPERTY(Instanced, meta = (DeprecatedProperty))
+	UDlgNode* StartNode = nullptr;
+
+	// Tried in order when a dialogue starts.
+	UPROPERTY(VisibleAnywhere, Instanced, Category = "Dialogue")
+	TArray<UDlgNode*> StartNodes;
+
+	// Every other node; a node's index is its position here, and edges point at these indices.
+	UPROPERTY(Instanced, EditFixedSize, AdvancedDisplay, Category = "Dialogue")
+	TArray<UDlgNode*> Nodes;
+
+	// Node GUID to index into Nodes.
+	UPROPERTY(VisibleAnywhere, AdvancedDisplay, Category = "Dialogue")
+	TMap<FGuid, int32> NodesGUIDToIndexMap;
+
+	// The load of an asset older than the custom version has imported (or refreshed) it already.
+	bool bImportedOnLoad = false;
+	// Set once loaded or saved; until then the refresh leaves participant classes unfilled.
+	bool bLoadedOrSaved = false;
+};
