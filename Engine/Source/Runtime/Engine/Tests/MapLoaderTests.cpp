@@ -8,6 +8,7 @@
 
 #include "Engine/DataOnlyClassAsset.h"
 #include "Engine/MapLoader.h"
+#include "Modules/ModuleManager.h"
 #include "EngineTestFixture.h"
 #include "EngineUtils.h"
 #include "MapLoaderTestTypes.h"
@@ -155,9 +156,18 @@ TEST_F(MapLoaderTests, AMalformedMapLoadsNothingAndSaysWhere)
 	}
 }
 
+// Content packages are found through the asset modules' mount points.
+static void LoadAssetModules()
+{
+	LINK_MODULE(Projects);
+	LINK_MODULE(AssetRegistry);
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("AssetRegistry")), nullptr);
+}
+
 // The sample project's own map names the game's content classes; the game's process tests load it.
 TEST_F(MapLoaderTests, ContentClassesAreLoadedWhenAMapNamesThem)
 {
+	LoadAssetModules();
 	RegisterDataOnlyClassAssetKind();
 	std::filesystem::create_directories(ProjectDir / "Content" / "Things");
 	std::ofstream(ProjectDir / "Content" / "Things" / "BP_Lamp.class.json", std::ios::binary | std::ios::trunc)
@@ -173,4 +183,5 @@ TEST_F(MapLoaderTests, ContentClassesAreLoadedWhenAMapNamesThem)
 	FScopedLogCapture Capture(true);
 	WriteMap("Missing", R"({"Actors": [{"Class": "/Game/Things/BP_None.BP_None_C"}]})");
 	EXPECT_FALSE(FMapLoader::LoadMap(World, TEXT("/Game/Maps/Missing")));
+	UnregisterDataOnlyClassAssetKind();
 }
