@@ -41,20 +41,6 @@ namespace
 	bool GetClassBool(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FBoolProperty, bool>(Participant, Name); }
 	FName GetClassName(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FNameProperty, FName>(Participant, Name); }
 
-	// TEMPORARY shim while the node base lacks HasAnySatisfiedChild.
-	template <typename NodeType>
-	bool NodeHasAnySatisfiedChild(const NodeType& Node, const UDlgContext& Context)
-	{
-		if constexpr (requires { Node.HasAnySatisfiedChild(Context, TSet<const UDlgNode*>()); })
-		{
-			return Node.HasAnySatisfiedChild(Context, TSet<const UDlgNode*>());
-		}
-		else
-		{
-			return false;
-		}
-	}
-
 	// The interface dispatch takes a mutable object; the queries do not change it.
 	UObject* AsMutable(const UObject* Participant) { return const_cast<UObject*>(Participant); }
 }
@@ -96,7 +82,7 @@ bool FDlgCondition::IsConditionMet(const UDlgContext& Context, const UObject* Pa
 		// The custom object decides for itself what a missing participant means.
 		if (CustomCondition)
 		{
-			return CustomCondition->IsConditionMet(&Context, bHasParticipant ? Participant : nullptr);
+			return CustomCondition->IsConditionMet(&Context, Participant);
 		}
 		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
 			TEXT("IsConditionMet - Custom condition without a CustomCondition object (Participant = `%s`)"),
@@ -159,7 +145,7 @@ bool FDlgCondition::IsConditionMet(const UDlgContext& Context, const UObject* Pa
 		}
 
 		const FScopedSatisfiedChildCheck Scope(Node);
-		return NodeHasAnySatisfiedChild(*Node, Context) == bBoolValue;
+		return Node->HasAnySatisfiedChild(Context, TSet<const UDlgNode*>()) == bBoolValue;
 	}
 
 	default:

@@ -113,3 +113,55 @@ FString UDlgContext::GetErrorMessageWithContext(const FString& ErrorMessage) con
 {
 	return FString::Printf(TEXT("%s.\nContext:\n\t%s"), *ErrorMessage, *GetContextString());
 }
+
+namespace
+{
+	// Nested enter checks (an edge's target whose check tests its own children, and so on) follow the
+	// graph; a long chain of such nodes, or content that keeps re-entering, must not exhaust the stack.
+	constexpr int32 MaxNestedEnterChecks = 1024;
+	int32 GNestedEnterChecks = 0;
+
+	struct FNestedEnterCheckScope
+	{
+		FNestedEnterCheckScope() { ++GNestedEnterChecks; }
+		~FNestedEnterCheckScope() { --GNestedEnterChecks; }
+	};
+}
+
+bool UDlgContext::EnterNode(int32 NodeIndex, TSet<const UDlgNode*> NodesEnteredWithThisStep)
+{
+	UDlgNode* Node = GetMutableNodeFromIndex(NodeIndex);
+	if (!IsValid(Node))
+	{
+		FDlgLogger::Get().Error(GetErrorMessageWithContext(
+			FString::Printf(TEXT("EnterNode - FAILED because of INVALID NodeIndex = %d"), NodeIndex)));
+		return false;
+	}
+
+	// These stand even when the node's entry returns false: an end node is active and visited.
+	ActiveNodeIndex = NodeIndex;
+	SetNodeVisited(NodeIndex, Node->GetGUID());
+
+	return Node->HandleNodeEnter(*this, MoveTemp(NodesEnteredWithThisStep));
+}
+
+bool UDlgContext::IsNodeEnterable(int32 NodeIndex, TSet<const UDlgNode*> AlreadyVisitedNodes) const
+{
+	// A node marked for destruction is still asked: only a missing node is refused here.
+	const UDlgNode* Node = GetNodeFromIndex(NodeIndex);
+	if (!Node)
+	{
+		return false;
+	}
+
+	if (GNestedEnterChecks >= MaxNestedEnterChecks)
+	{
+		FDlgLogger::Get().Error(GetErrorMessageWithContext(FString::Printf(
+			TEXT("IsNodeEnterable - more than %d nested enter checks, NodeIndex = %d is taken as not enterable"),
+			MaxNestedEnterChecks, NodeIndex)));
+		return false;
+	}
+
+	FNestedEnterCheckScope Scope;
+	return Node->CheckNodeEnterConditions(*this, MoveTemp(AlreadyVisitedNodes));
+}

@@ -72,7 +72,7 @@ public:
 	// True when every strong condition holds and, if there are weak ones, at least one of them.
 	// A None ParticipantName asks the participant named FallbackParticipantName.
 	static bool EvaluateArray(const UDlgContext& Context, const TArray<FDlgCondition>& DlgConditionArray,
-		FName FallbackParticipantName = NAME_None);
+		FName FallbackParticipantName);
 
 	// Participant is null when the context has no valid participant of that name.
 	bool IsConditionMet(const UDlgContext& Context, const UObject* Participant) const;
@@ -137,8 +137,8 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue|Condition")
 	bool bLongTermMemory = true;
 
-	// Node identity for WasNodeVisited and HasSatisfiedChild. Not reflected until FGuid is a
-	// reflected structure on this platform (VisibleAnywhere, BlueprintReadWrite).
+	// Node identity for WasNodeVisited and HasSatisfiedChild; filled by the authoring tools.
+	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue|Condition")
 	FGuid GUID;
 
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Instanced, Category = "Dialogue|Condition")

@@ -11,6 +11,7 @@
 #include "DlgEdge.h"
 #include "DlgMemory.h"
 #include "DlgObject.h"
+#include "DlgParticipantData.h"
 #include "Misc/Guid.h"
 #include "UObject/Class.h"
 #include "UObject/NameTypes.h"
@@ -23,7 +24,6 @@
 
 class UDlgDialogue;
 class UDlgNode;
-struct FDlgParticipantName;
 
 // One entry of the all-options list: a copy of a child edge and whether it was satisfied.
 USTRUCT(BlueprintType)
@@ -70,8 +70,9 @@ public:
 	// Records the visit in the process-wide memory, then in this context's history.
 	virtual void SetNodeVisited(int32 NodeIndex, const FGuid& NodeGUID);
 
-	// This context's own history, or the process-wide memory (which the test never adds to).
-	virtual bool IsNodeVisited(int32 NodeIndex, const FGuid& NodeGUID, bool bLocalHistory = false) const;
+	// This context's own history, or the process-wide memory; asking never adds a memory entry.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context|History")
+	virtual bool IsNodeVisited(int32 NodeIndex, const FGuid& NodeGUID, bool bLocalHistory) const;
 
 	// The node's saved data in the process-wide memory, created when missing. Valid until the memory
 	// changes next.
@@ -86,17 +87,21 @@ public:
 
 	// Null unless the GUID is mapped to an index inside the node list.
 	const UDlgNode* GetNodeFromGUID(const FGuid& NodeGUID) const { return GetMutableNodeFromGUID(NodeGUID); }
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	UDlgNode* GetMutableNodeFromGUID(const FGuid& NodeGUID) const;
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	bool IsValidNodeIndex(int32 NodeIndex) const;
 
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	bool IsValidNodeGUID(const FGuid& NodeGUID) const;
 
 	// The mapped index as stored, not compared with the node list; -1 without a dialogue or mapping.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	int32 GetNodeIndexForGUID(const FGuid& NodeGUID) const;
 
 	// Zero without a dialogue or for an index outside the node list.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	FGuid GetNodeGUIDForIndex(int32 NodeIndex) const;
 
 	// Participants.
@@ -106,6 +111,7 @@ public:
 	UObject* GetMutableParticipant(FName ParticipantName) const;
 
 	// The stored participant without any validity test; null when the name is absent.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Context")
 	UObject* GetParticipantFromName(const FDlgParticipantName& Participant);
 
 	void SetParticipants(const TMap<FName, UObject*>& InParticipants);

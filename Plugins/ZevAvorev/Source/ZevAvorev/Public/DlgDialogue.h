@@ -6,6 +6,7 @@
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
+#include "Containers/String.h"
 #include "CoreTypes.h"
 #include "DlgParticipantData.h"
 #include "Misc/Guid.h"
@@ -137,7 +138,125 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Dialogue")
 	bool IsValidNodeGUID(const FGuid& NodeGUID) const { return IsValidNodeIndex(GetNodeIndexForGUID(NodeGUID)); }
 
+	// What the dialogue asks of its participants, as the last refresh found it. A name without an
+	// entry gives an empty set; the Get<Kind>Names forms add to OutSet and keep what it held.
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	const TMap<FName, FDlgParticipantData>& GetParticipantsData() const { return ParticipantsData; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	int32 GetParticipantsNum() const { return ParticipantsData.Num(); }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	bool HasParticipant(FName ParticipantName) const { return ParticipantsData.Contains(ParticipantName); }
+
+	// Every participant name the dialogue uses, in the order of ParticipantsData.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantNames() const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetAllParticipantNames(TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	const TArray<FDlgParticipantClass>& GetParticipantClasses() const { return ParticipantsClasses; }
+
+	// The class of the first entry of ParticipantsClasses with that name, or null.
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	UClass* GetParticipantClass(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetSpeakerStates() const { return AllSpeakerStates; }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetAllSpeakerStates(TSet<FName>& OutSet) const { OutSet.Append(AllSpeakerStates); }
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantConditionNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantEventNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<UClass*> GetParticipantCustomConditions(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<UClass*> GetParticipantCustomEvents(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<UClass*> GetParticipantCustomTextArguments(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantIntNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantFloatNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantBoolNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantFNameNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantClassIntNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantClassFloatNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantClassBoolNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantClassFNameNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	TSet<FName> GetParticipantClassFTextNames(FName ParticipantName) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetConditions(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetEvents(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetCustomEvents(FName ParticipantName, TSet<UClass*>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetIntNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetFloatNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetBoolNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetNameNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetClassIntNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetClassFloatNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetClassBoolNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetClassNameNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
+	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
+	void GetClassTextNames(FName ParticipantName, TSet<FName>& OutSet) const;
+
 protected:
+	// The entry of ParticipantName, or of FallbackParticipantName when that is None; made when
+	// missing. A None name with bCheckNone is reported (with ContextMessage) and its data goes to a
+	// record that nothing reads, so None never becomes a key.
+	FDlgParticipantData& GetParticipantDataEntry(FName ParticipantName, FName FallbackParticipantName, bool bCheckNone, const FString& ContextMessage);
+
+	// Adds what the conditions of the node's child edges ask; NodeIndex is negative for start nodes.
+	void AddConditionsDataFromNodeEdges(const UDlgNode* Node, int32 NodeIndex);
+
 	void RegenerateGUID();
 	// Reports edges whose target lies outside Nodes, and null nodes.
 	void CheckEdgeTargets() const;

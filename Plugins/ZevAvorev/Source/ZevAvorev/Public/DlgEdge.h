@@ -1,9 +1,10 @@
 #pragma once
 
 // FDlgEdge: one edge of a dialogue graph, from its parent node to the node at TargetIndex of the
-// dialogue's Nodes, with what the player sees of it as an option.
+// dialogue's Nodes, with its conditions and what the player sees of it as an option.
 
 #include "Containers/Array.h"
+#include "Containers/Set.h"
 #include "CoreTypes.h"
 #include "DlgCondition.h"
 #include "DlgTextArgument.h"
@@ -13,11 +14,11 @@
 #include "UObject/ObjectMacros.h"
 #include "DlgEdge.generated.h"
 
-#ifndef ZEVAVOREV_API
-#define ZEVAVOREV_API
-#endif
-
+class UDlgContext;
+class UDlgDialogue;
+class UDlgNode;
 class UDlgNodeData;
+class UZevAvorevSettings;
 
 USTRUCT(BlueprintType)
 struct ZEVAVOREV_API FDlgEdge
@@ -32,6 +33,25 @@ public:
 	bool operator==(const FDlgEdge& Other) const;
 	bool operator!=(const FDlgEdge& Other) const { return !(*this == Other); }
 
+	// Whether the edge can be taken now: its target is enterable and its own conditions hold. The
+	// target's enter check gets its own copy of the set.
+	bool Evaluate(const UDlgContext& Context, TSet<const UDlgNode*> AlreadyVisitedNodes) const;
+
+	// Formats Text with the current argument values; a None participant of an argument means the
+	// parent node's owner.
+	void RebuildConstructedText(const UDlgContext& Context, FName FallbackParticipantName);
+
+	// ConstructedText when the edge has arguments and it is not empty, else Text.
+	const FText& GetText() const;
+
+	// Gives an empty Text its default (as the settings say) and, when asked, applies the remapping.
+	void UpdateTextValueFromDefaultAndRemapping(const UDlgDialogue& Dialogue, const UDlgNode& ParentNode,
+		const UZevAvorevSettings& Settings, bool bUpdateFromRemapping);
+
+	const FText& GetUnformattedText() const { return Text; }
+	void SetText(const FText& InText) { Text = InText; }
+	const TArray<FDlgTextArgument>& GetTextArguments() const { return TextArguments; }
+
 	// The edge answered for an option index that does not exist.
 	static const FDlgEdge& GetInvalidEdge();
 
@@ -43,6 +63,7 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue|Edge")
 	TArray<FDlgCondition> Conditions;
 
+	// Speaker state shown with the option.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Dialogue|Edge")
 	FName SpeakerState;
 
@@ -54,6 +75,9 @@ public:
 	UDlgNodeData* EdgeData = nullptr;
 
 protected:
+	// The node keeps its edges' texts and argument lists up to date.
+	friend class UDlgNode;
+
 	// The option text, possibly with {arguments}.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = "Dialogue|Edge")
 	FText Text;

@@ -14,12 +14,26 @@
 #define ZEVAVOREV_API
 #endif
 
+struct FDlgCondition;
+struct FDlgEvent;
+struct FDlgTextArgument;
+
 USTRUCT(BlueprintType)
 struct ZEVAVOREV_API FDlgParticipantData
 {
 	GENERATED_BODY()
 
 public:
+	// Each adds the one name (or class) that the record asks of this participant; nothing for the
+	// kinds that ask no participant, or for a custom object that is not set.
+
+	// The left-hand side of a condition: its callback name, or the class of its custom condition.
+	void AddConditionPrimaryData(const FDlgCondition& Condition);
+	// The right-hand side of a condition compared with another participant's value.
+	void AddConditionSecondaryData(const FDlgCondition& Condition);
+	void AddEventData(const FDlgEvent& Event);
+	void AddTextArgumentData(const FDlgTextArgument& TextArgument);
+
 	// Conditions asked through the participant interface.
 	UPROPERTY(VisibleAnywhere, BlueprintReadWrite, Category = "Dialogue|Participant Data")
 	TSet<FName> Conditions;

@@ -69,6 +69,12 @@ namespace
 	void SetName(UObject* Object, const TCHAR* Name, FName Value) { FVXReflectionHelper::SetVariable<FNameProperty, FName>(Object, Name, Value); }
 	FConditionTestAnswers& Answers(const UObject* Participant) { return FConditionTestAnswers::Of(Participant); }
 
+	// Edge conditions have no fallback participant; enter conditions pass the node's owner.
+	bool Evaluate(const UDlgContext& Context, const TArray<FDlgCondition>& Conditions, FName FallbackParticipantName = NAME_None)
+	{
+		return FDlgCondition::EvaluateArray(Context, Conditions, FallbackParticipantName);
+	}
+
 	FDlgCondition MakeCondition(EType Type, FName ParticipantName = Hero)
 	{
 		FDlgCondition Condition;
@@ -161,11 +167,15 @@ TEST_F(ConditionTests, RecordIsReflectedWithItsFieldsInOrderAndDefaults)
 	{
 		Names.Add(It->GetName());
 	}
-	// GUID stays unreflected until FGuid is a reflected structure here.
 	const TArray<FString> Expected = {TEXT("Strength"), TEXT("ConditionType"), TEXT("ParticipantName"), TEXT("CallbackName"), TEXT("Operation"),
 		TEXT("CompareType"), TEXT("OtherParticipantName"), TEXT("OtherVariableName"), TEXT("IntValue"), TEXT("FloatValue"), TEXT("NameValue"),
-		TEXT("bBoolValue"), TEXT("bLongTermMemory"), TEXT("CustomCondition")};
+		TEXT("bBoolValue"), TEXT("bLongTermMemory"), TEXT("GUID"), TEXT("CustomCondition")};
 	EXPECT_EQ(Names, Expected);
+
+	const FProperty* GUIDProperty = Struct->FindPropertyByName(TEXT("GUID"));
+	ASSERT_NE(GUIDProperty, nullptr);
+	EXPECT_TRUE(GUIDProperty->HasAllPropertyFlags(CPF_EditConst | CPF_BlueprintVisible));
+	EXPECT_FALSE(GUIDProperty->HasAnyPropertyFlags(CPF_BlueprintReadOnly));
 
 	const FProperty* Custom = Struct->FindPropertyByName(TEXT("CustomCondition"));
 	ASSERT_NE(Custom, nullptr);
@@ -377,7 +387,7 @@ TEST_F(ConditionTests, EveryParticipantTypeAgainstNativeAndScriptParticipants)
 				Condition.OtherVariableName = DefaultCallback(Condition.ConditionType);
 			}
 
-			EXPECT_EQ(FDlgCondition::EvaluateArray(*Running, {Condition}, NAME_None), Case.bExpected) << Case.Name << " (" << Utf8(KindName(Kind)) << ")";
+			EXPECT_EQ(Evaluate(*Running, {Condition}, NAME_None), Case.bExpected) << Case.Name << " (" << Utf8(KindName(Kind)) << ")";
 			if (Condition.ConditionType == EType::EventCall)
 			{
 				EXPECT_EQ(Answers(HeroObject).LastContext, Running) << Case.Name;
@@ -452,12 +462,12 @@ TEST_F(ConditionTests, TypesThatNeedAParticipantFailAndReportWithoutOne)
 	for (const EType Type : Types)
 	{
 		const FString TypeName = FDlgCondition::ConditionTypeToString(Type);
-		EXPECT_TRUE(FDlgCondition::EvaluateArray(*Running, {HoldsForDefaults(Type, Hero)})) << Utf8(TypeName);
+		EXPECT_TRUE(Evaluate(*Running, {HoldsForDefaults(Type, Hero)})) << Utf8(TypeName);
 
 		for (const FName Missing : {Nobody, Shop, FName(NAME_None)})
 		{
 			FScopedLogCapture Capture(true);
-			EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {HoldsForDefaults(Type, Missing)})) << Utf8(TypeName) << " " << Utf8(Missing.ToString());
+			EXPECT_FALSE(Evaluate(*Running, {HoldsForDefaults(Type, Missing)})) << Utf8(TypeName) << " " << Utf8(Missing.ToString());
 			EXPECT_TRUE(Capture.Contains(TEXT("IsConditionMet - "))) << Utf8(TypeName);
 			EXPECT_TRUE(Capture.Contains(*(TEXT("`") + TypeName + TEXT("`")))) << Utf8(TypeName);
 			EXPECT_TRUE(Capture.Contains(*Running->GetContextString())) << Utf8(TypeName);
@@ -469,7 +479,7 @@ TEST_F(ConditionTests, TypesThatNeedAParticipantFailAndReportWithoutOne)
 	FDlgCondition ToMissing = MakeCondition(EType::FloatCall);
 	ToMissing.CompareType = ECompare::ToVariable;
 	ToMissing.OtherParticipantName = Nobody;
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {ToMissing}));
+	EXPECT_FALSE(Evaluate(*Running, {ToMissing}));
 	EXPECT_TRUE(Capture.Contains(TEXT("CheckFloat - ")));
 }
 
@@ -484,16 +494,16 @@ TEST_F(ConditionTests, NoneParticipantAsksTheFallbackNameOnly)
 	Unnamed.CallbackName = TEXT("Open");
 	FScopedLogCapture Capture(true);
 	// As an edge condition (fallback None) it has no participant; as an enter condition it asks the owner.
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Unnamed}, NAME_None));
-	EXPECT_TRUE(FDlgCondition::EvaluateArray(*Running, {Unnamed}, Hero));
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Unnamed}, Shop));
+	EXPECT_FALSE(Evaluate(*Running, {Unnamed}, NAME_None));
+	EXPECT_TRUE(Evaluate(*Running, {Unnamed}, Hero));
+	EXPECT_FALSE(Evaluate(*Running, {Unnamed}, Shop));
 
 	// A named participant is never replaced by the fallback.
 	FDlgCondition Named = Unnamed;
 	Named.ParticipantName = Shop;
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Named}, Hero));
+	EXPECT_FALSE(Evaluate(*Running, {Named}, Hero));
 	Named.ParticipantName = Nobody;
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Named}, Hero));
+	EXPECT_FALSE(Evaluate(*Running, {Named}, Hero));
 }
 
 TEST_F(ConditionTests, StrongConditionsMustAllHoldAndOneWeakMust)
@@ -531,7 +541,7 @@ TEST_F(ConditionTests, StrongConditionsMustAllHoldAndOneWeakMust)
 			Condition.CustomCondition = Customs.Add_GetRef(NewCustom(Entry == SOk || Entry == WOk));
 			Conditions.Add(Condition);
 		}
-		EXPECT_EQ(FDlgCondition::EvaluateArray(*Running, Conditions), Case.bExpected) << Case.Name;
+		EXPECT_EQ(Evaluate(*Running, Conditions), Case.bExpected) << Case.Name;
 		for (int32 Index = 0; Index < Customs.Num(); Index++)
 		{
 			EXPECT_EQ(Customs[Index]->Calls, Case.ExpectedCalls[Index]) << Case.Name << " #" << Index;
@@ -545,13 +555,13 @@ TEST_F(ConditionTests, StrongConditionsMustAllHoldAndOneWeakMust)
 	Failing.IntValue = 1;
 	FDlgCondition Custom = MakeCondition(EType::Custom);
 	Custom.CustomCondition = Behind;
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Failing, Custom}));
+	EXPECT_FALSE(Evaluate(*Running, {Failing, Custom}));
 	EXPECT_EQ(Behind->Calls, 0);
 
 	// A strength out of range counts as strong.
 	FDlgCondition Odd = Failing;
 	Odd.Strength = static_cast<EDlgConditionStrength>(7);
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Odd}));
+	EXPECT_FALSE(Evaluate(*Running, {Odd}));
 }
 
 TEST_F(ConditionTests, CustomConditionIsCalledEvenWithoutParticipantAndReportsWhenMissing)
@@ -565,7 +575,7 @@ TEST_F(ConditionTests, CustomConditionIsCalledEvenWithoutParticipantAndReportsWh
 		FDlgCondition Condition = MakeCondition(EType::Custom, Nobody);
 		Condition.CustomCondition = Object;
 		FScopedLogCapture Capture(true);
-		EXPECT_EQ(FDlgCondition::EvaluateArray(*Running, {Condition}), bResult);
+		EXPECT_EQ(Evaluate(*Running, {Condition}), bResult);
 		EXPECT_EQ(Object->Calls, 1);
 		EXPECT_EQ(Object->LastParticipant, nullptr);
 		EXPECT_EQ(Object->LastContext, Running);
@@ -578,14 +588,14 @@ TEST_F(ConditionTests, CustomConditionIsCalledEvenWithoutParticipantAndReportsWh
 	Empty.bBoolValue = false;
 	{
 		FScopedLogCapture Capture(true);
-		EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Empty}));
+		EXPECT_FALSE(Evaluate(*Running, {Empty}));
 		EXPECT_TRUE(Capture.Contains(TEXT("IsConditionMet - Custom condition without a CustomCondition object")));
 		EXPECT_TRUE(Capture.Contains(*HeroObject->GetPathName()));
 		EXPECT_TRUE(Capture.Contains(*Running->GetContextString()));
 	}
 	Empty.ParticipantName = Nobody;
 	FScopedLogCapture Capture(true);
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Running, {Empty}));
+	EXPECT_FALSE(Evaluate(*Running, {Empty}));
 	EXPECT_TRUE(Capture.Contains(TEXT("(Participant = `None`)")));
 }
 
@@ -625,7 +635,7 @@ TEST_F(ConditionTests, WasNodeVisitedAsksTheContextHistoryOrTheGlobalMemory)
 		Condition.GUID = Case.Node->GetGUID();
 		Condition.bLongTermMemory = Case.bLongTermMemory;
 		Condition.bBoolValue = Case.bBoolValue;
-		EXPECT_EQ(FDlgCondition::EvaluateArray(*Case.Run, {Condition}), Case.bExpected) << Case.Name;
+		EXPECT_EQ(Evaluate(*Case.Run, {Condition}), Case.bExpected) << Case.Name;
 	}
 	// The participant is not used, so its absence is not reported.
 	EXPECT_FALSE(Capture.Contains(TEXT("IsConditionMet")));
@@ -633,7 +643,7 @@ TEST_F(ConditionTests, WasNodeVisitedAsksTheContextHistoryOrTheGlobalMemory)
 	FDlgMemory::GetInstance().Empty();
 	FDlgCondition Global = MakeCondition(EType::WasNodeVisited);
 	Global.GUID = Visited->GetGUID();
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*NewRun, {Global}));
+	EXPECT_FALSE(Evaluate(*NewRun, {Global}));
 }
 
 TEST_F(ConditionTests, HasSatisfiedChildOfAMissingNodeFailsWhateverItExpects)
@@ -662,7 +672,7 @@ TEST_F(ConditionTests, HasSatisfiedChildOfAMissingNodeFailsWhateverItExpects)
 			Condition.GUID = Case.GUID;
 			Condition.IntValue = Case.IntValue;
 			Condition.bBoolValue = bBoolValue;
-			EXPECT_FALSE(FDlgCondition::EvaluateArray(*Context, {Condition})) << Case.Name << " " << bBoolValue;
+			EXPECT_FALSE(Evaluate(*Context, {Condition})) << Case.Name << " " << bBoolValue;
 		}
 	}
 	EXPECT_FALSE(Capture.Contains(TEXT("IsConditionMet")));
@@ -671,5 +681,149 @@ TEST_F(ConditionTests, HasSatisfiedChildOfAMissingNodeFailsWhateverItExpects)
 	FConditionContextAccess::DialogueOf(*Context) = nullptr;
 	FDlgCondition NoDialogue = MakeCondition(EType::HasSatisfiedChild);
 	NoDialogue.bBoolValue = false;
-	EXPECT_FALSE(FDlgCondition::EvaluateArray(*Context, {NoDialogue}));
+	EXPECT_FALSE(Evaluate(*Context, {NoDialogue}));
+}
+
+namespace
+{
+	FDlgCondition SatisfiedChildOf(int32 NodeIndex, bool bBoolValue = true, const FGuid& GUID = FGuid())
+	{
+		FDlgCondition Condition = MakeCondition(EType::HasSatisfiedChild, NAME_None);
+		Condition.IntValue = NodeIndex;
+		Condition.GUID = GUID;
+		Condition.bBoolValue = bBoolValue;
+		return Condition;
+	}
+}
+
+TEST_F(ConditionTests, HasSatisfiedChildAsksWhetherAnyChildEdgeOfTheNodeIsSatisfied)
+{
+	UDlgDialogue* Graph = Dialogue;
+	FDlgTestBuilder Builder(*Graph);
+	UDlgTestNode* Parent = Builder.AddNode({1});        // 0: one enterable child
+	Builder.AddNode();                                   // 1: no children
+	UDlgTestNode* Blocked = Builder.AddNode({1, 1});    // 2: every edge fails its conditions
+	FDlgCondition Never = MakeCondition(EType::Custom);
+	Never.CustomCondition = NewCustom(false);
+	Context->SetParticipants({{Hero, NewParticipant(EParticipantKind::Native)}});
+	Blocked->GetMutableNodeChildAt(0)->Conditions.Add(Never);
+	Blocked->GetMutableNodeChildAt(1)->Conditions.Add(Never);
+	Builder.AddNode({-1});                               // 3: only an edge without a target
+
+	struct FCase
+	{
+		const char* Name;
+		FDlgCondition Condition;
+		bool bExpected;
+	};
+	const FCase Cases[] = {
+		{"a satisfied child", SatisfiedChildOf(0), true},
+		{"a satisfied child, asked for none", SatisfiedChildOf(0, false), false},
+		{"no children", SatisfiedChildOf(1), false},
+		{"no children, asked for none", SatisfiedChildOf(1, false), true},
+		{"every edge failing", SatisfiedChildOf(2), false},
+		{"an edge without a target", SatisfiedChildOf(3), false},
+		{"a valid GUID wins over the index", SatisfiedChildOf(1, true, Parent->GetGUID()), true},
+	};
+	FScopedLogCapture Capture(true);
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Evaluate(*Context, {Case.Condition}), Case.bExpected) << Case.Name;
+	}
+	EXPECT_FALSE(Capture.Contains(TEXT("IsConditionMet")));
+}
+
+// The condition starts a fresh node set, so the node cycle guard alone cannot stop these graphs.
+TEST_F(ConditionTests, HasSatisfiedChildThatRefersBackToItsOwnNodeIsCutOffWithAReport)
+{
+	const TCHAR* Report = TEXT("refers back to a node whose children are being evaluated");
+	FScopedLogCapture Capture(true);
+
+	// A node with a self edge and the enter condition "HasSatisfiedChild of itself".
+	{
+		UDlgDialogue* Graph = FDlgTestBuilder::NewDialogue(TEXT("SelfEdge"));
+		FDlgTestBuilder Builder(*Graph);
+		Builder.AddNode({0})->SetNodeEnterConditions({SatisfiedChildOf(0)});
+		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		EXPECT_FALSE(Context->IsNodeEnterable(0, {}));
+		EXPECT_TRUE(Capture.Contains(Report));
+	}
+
+	// A child whose enter condition asks about its parent.
+	{
+		Capture.Clear();
+		UDlgDialogue* Graph = FDlgTestBuilder::NewDialogue(TEXT("ChildAsksParent"));
+		FDlgTestBuilder Builder(*Graph);
+		Builder.AddNode({1});
+		Builder.AddNode()->SetNodeEnterConditions({SatisfiedChildOf(0)});
+		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		EXPECT_FALSE(Context->IsNodeEnterable(1, {}));
+		EXPECT_TRUE(Capture.Contains(Report));
+	}
+
+	// An edge condition that asks about the edge's own parent; afterwards the guard is clear again.
+	{
+		Capture.Clear();
+		UDlgDialogue* Graph = FDlgTestBuilder::NewDialogue(TEXT("EdgeAsksParent"));
+		FDlgTestBuilder Builder(*Graph);
+		UDlgTestNode* Parent = Builder.AddNode({1});
+		Builder.AddNode();
+		Parent->GetMutableNodeChildAt(0)->Conditions.Add(SatisfiedChildOf(0));
+		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		EXPECT_FALSE(Evaluate(*Context, Parent->GetNodeChildren()[0].Conditions));
+		EXPECT_TRUE(Capture.Contains(Report));
+
+		Parent->GetMutableNodeChildAt(0)->Conditions.Empty();
+		Capture.Clear();
+		EXPECT_TRUE(Evaluate(*Context, {SatisfiedChildOf(0)}));
+		EXPECT_FALSE(Capture.Contains(Report));
+	}
+}
+
+// Node i's edge to i + 1 asks whether i + 1 has a satisfied child; the last node has a plain edge.
+TEST_F(ConditionTests, NestedHasSatisfiedChildOfDistinctNodesIsBoundedInDepth)
+{
+	auto Chain = [this](int32 Length) {
+		UDlgDialogue* Graph = FDlgTestBuilder::NewDialogue(TEXT("Chain"));
+		FDlgTestBuilder Builder(*Graph);
+		for (int32 Index = 0; Index < Length; Index++)
+		{
+			UDlgTestNode* Node = Builder.AddNode({Index + 1});
+			if (Index + 1 < Length)
+			{
+				Node->GetMutableNodeChildAt(0)->Conditions.Add(SatisfiedChildOf(Index + 1));
+			}
+		}
+		Builder.AddNode();
+		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		return Evaluate(*Context, {SatisfiedChildOf(0)});
+	};
+
+	FScopedLogCapture Capture(true);
+	EXPECT_TRUE(Chain(20));
+	EXPECT_FALSE(Capture.Contains(TEXT("HasSatisfiedChild")));
+	EXPECT_FALSE(Chain(400));
+	EXPECT_TRUE(Capture.Contains(TEXT("nests deeper than")));
+}
+
+TEST_F(ConditionTests, UnnamedConditionAsksTheOwnerAsEnterConditionAndNobodyOnAnEdge)
+{
+	UObject* HeroObject = NewParticipant(EParticipantKind::Script);
+	Answers(HeroObject).Conditions.Add(TEXT("Open"));
+	Context->SetParticipants({{Hero, HeroObject}});
+
+	FDlgCondition Unnamed = MakeCondition(EType::EventCall, NAME_None);
+	Unnamed.CallbackName = TEXT("Open");
+	FDlgTestBuilder Builder(*Dialogue);
+	UDlgTestNode* Owned = Builder.AddNode({1});
+	Owned->SetNodeParticipantName(Hero);
+	Owned->SetNodeEnterConditions({Unnamed});
+	Owned->GetMutableNodeChildAt(0)->Conditions.Add(Unnamed);
+	Builder.AddNode();
+
+	FScopedLogCapture Capture(true);
+	EXPECT_TRUE(Context->IsNodeEnterable(0, {}));
+	EXPECT_FALSE(Capture.Contains(TEXT("IsConditionMet")));
+	EXPECT_FALSE(Owned->GetNodeChildren()[0].Evaluate(*Context, {}));
+	EXPECT_TRUE(Capture.Contains(TEXT("IsConditionMet - ")));
 }

@@ -13,11 +13,14 @@
 #include "DlgNodeData.h"
 #include "Nodes/DlgNode.h"
 #include "Serialization/CustomVersion.h"
+#include "Sound/SoundBase.h"
 #include "UObject/LinkerCustomVersion.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "DlgTestBuilder.generated.h"
 
+// A node with the base behaviour, whose protected settings tests can set. With bEndsDialogue it ends
+// the dialogue from its option gathering, as an end node does; Voice is its voice sound.
 UCLASS()
 class UDlgTestNode : public UDlgNode
 {
@@ -26,10 +29,22 @@ class UDlgTestNode : public UDlgNode
 public:
 	void OnCreatedInEditor() override { CreatedInEditorCalls++; }
 
+	bool ReevaluateChildren(UDlgContext& Context, TSet<const UDlgNode*> AlreadyEvaluated) override
+	{
+		return !bEndsDialogue && Super::ReevaluateChildren(Context, MoveTemp(AlreadyEvaluated));
+	}
+
+	USoundBase* GetNodeVoiceSoundBase() const override { return Voice; }
+
 	void SetGUID(const FGuid& InGUID) { NodeGUID = InGUID; }
 	void SetEnterRestriction(EDlgEntryRestriction InRestriction) { EnterRestriction = InRestriction; }
+	void SetCheckChildrenOnEvaluation(bool bCheck) { bCheckChildrenOnEvaluation = bCheck; }
 
 	int32 CreatedInEditorCalls = 0;
+	bool bEndsDialogue = false;
+
+	UPROPERTY()
+	USoundBase* Voice = nullptr;
 };
 
 UCLASS()

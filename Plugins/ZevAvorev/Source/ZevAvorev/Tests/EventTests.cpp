@@ -1,6 +1,7 @@
 #include "DlgEvent.h"
 
 #include "Containers/StringConv.h"
+#include "DlgTestBuilder.h"
 #include "EventTestTypes.h"
 #include "Misc/OutputDeviceCapture.h"
 
@@ -244,4 +245,55 @@ TEST_F(EventTests, EqualityComparesEveryValueFieldAndTheObjectByIdentity)
 	EXPECT_FALSE(Struct->CompareScriptStruct(&First, &Second, 0));
 	Second.NameValue = First.NameValue;
 	EXPECT_TRUE(Struct->CompareScriptStruct(&First, &Second, 0));
+}
+
+TEST_F(EventTests, NodeFiresItsEventsInOrderFallingBackToTheOwner)
+{
+	UEventTestParticipant* Shop = NewParticipant(TEXT("Shop"));
+	UDlgContext* Both = NewContext({{TEXT("Hero"), Hero}, {TEXT("Shop"), Shop}});
+
+	FDlgEvent Modify = MakeEvent(EDlgEventType::ModifyInt, TEXT("Gold"), true);
+	Modify.ParticipantName = TEXT("Hero");
+	Modify.IntValue = 5;
+	FDlgEvent Greet = MakeEvent(EDlgEventType::Event, TEXT("Greet"));
+	Greet.ParticipantName = TEXT("Ghost");
+	FDlgEvent Wave = MakeEvent(EDlgEventType::Event, TEXT("Wave"));
+	Wave.ParticipantName = TEXT("Shop");
+	FDlgEvent Owner = MakeEvent(EDlgEventType::ModifyClassIntVariable, TEXT("Coins"), true);
+	Owner.IntValue = 2;
+
+	UDlgTestNode* Node = NewObject<UDlgTestNode>(GetTransientPackage());
+	Node->SetNodeParticipantName(TEXT("Hero"));
+	Node->SetNodeEnterEvents({Modify, Greet, Wave, Owner});
+
+	FScopedLogCapture Capture(true);
+	Node->FireNodeEnterEvents(*Both);
+	// The participants answer false every time; the next event still fires.
+	EXPECT_EQ(Hero->Calls, (TArray<FString>{TEXT("ModifyInt Gold 1 5"), TEXT("Event Greet")}));
+	EXPECT_EQ(Shop->Calls, (TArray<FString>{TEXT("Event Wave")}));
+	EXPECT_EQ(Hero->Coins, 9);
+	EXPECT_EQ(Shop->Coins, 7);
+	EXPECT_EQ(Capture.CountLines(ELogVerbosity::Error), 0);
+}
+
+TEST_F(EventTests, NodeEventWithoutAnyParticipantIsReported)
+{
+	UEventTestCustomEvent* Custom = NewObject<UEventTestCustomEvent>(GetTransientPackage());
+	FDlgEvent Greet = MakeEvent(EDlgEventType::Event, TEXT("Greet"));
+	Greet.ParticipantName = TEXT("Ghost");
+	FDlgEvent CustomEvent = MakeEvent(EDlgEventType::Custom, TEXT(""));
+	CustomEvent.ParticipantName = TEXT("Ghost");
+	CustomEvent.CustomEvent = Custom;
+
+	UDlgTestNode* Node = NewObject<UDlgTestNode>(GetTransientPackage());
+	Node->SetNodeParticipantName(TEXT("Innkeeper"));
+	Node->SetNodeEnterEvents({Greet, CustomEvent});
+
+	FScopedLogCapture Capture(true);
+	Node->FireNodeEnterEvents(*Context);
+	EXPECT_TRUE(Hero->Calls.IsEmpty());
+	EXPECT_EQ(Custom->Calls, 1);
+	EXPECT_EQ(Custom->LastParticipant, nullptr);
+	EXPECT_EQ(Capture.CountLines(ELogVerbosity::Error), 2);
+	EXPECT_TRUE(Capture.Contains(TEXT("FireNodeEnterEvents::Call")));
 }

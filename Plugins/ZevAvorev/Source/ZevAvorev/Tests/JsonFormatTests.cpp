@@ -455,6 +455,32 @@ namespace
 		std::filesystem::remove_all(Dir);
 	}
 
+	// Texts made of JSON pieces in random order: each either reads or fails, under the sanitizers.
+	TEST_F(JsonFormatTests, ArbitraryTextNeverBreaksTheReader)
+	{
+		static const TCHAR* const Pieces[] = {TEXT("{"), TEXT("}"), TEXT("["), TEXT("]"), TEXT(":"), TEXT(","), TEXT("\""), TEXT("\"Int32Value\""), TEXT("\"Numbers\""),
+			TEXT("\"ById\""), TEXT("\"ChildA\""), TEXT("\"__type__\""), TEXT("\"DlgTestObjectPrimitives_ChildA\""), TEXT("\"Enum\""), TEXT("\"When\""), TEXT("\"Text\""),
+			TEXT("\"en\""), TEXT("1e400"), TEXT("-1"), TEXT("0.5"), TEXT("true"), TEXT("null"), TEXT("\"x\""), TEXT("\"\\u00e9\"")};
+		FMath::RandInit(4321);
+		for (int32 Round = 0; Round < 3000; ++Round)
+		{
+			FString Text = TEXT("{");
+			for (int32 Count = FMath::RandRange(0, 40); Count > 0; --Count)
+			{
+				Text += Pieces[FMath::RandRange(0, int32(UE_ARRAY_COUNT(Pieces)) - 1)];
+			}
+			FTextFormatKinds Target;
+			FDlgJsonParser Parser;
+			Parser.InitializeParserFromString(Text);
+			Parser.ReadAllProperty(FTextFormatKinds::StaticStruct(), &Target, Owner);
+		}
+		// Values of the wrong kind at any depth are taken as far as they fit.
+		FTextFormatKinds Odd;
+		EXPECT_TRUE(ReadJson(TEXT("{\"ChildA\": {\"__type__\": \"DlgTestObjectPrimitives_ChildA\", \"Integer\": [[[1]]], \"String\": {\"a\": []}}}"), FTextFormatKinds::StaticStruct(), &Odd));
+		ASSERT_NE(Odd.ChildA, nullptr);
+		EXPECT_EQ(Odd.ChildA->Integer, 0);
+	}
+
 	// Fill, write, read back into a fresh instance in a fresh outer, compare. JSON carries every feature the
 	// options name, so they all stay on; int64 members are generated within 53 bits (map keys are not).
 	class JsonFormatRoundTripTests : public JsonFormatTests, public ::testing::WithParamInterface<bool>

@@ -196,6 +196,37 @@ struct FTextFormatReferences
 	TArray<FTextFormatFlat> TwoFlats = {FTextFormatFlat(), FTextFormatFlat()};
 };
 
+// One entry of each common form, named after the test types' members.
+USTRUCT()
+struct FTextFormatEntrySample
+{
+	GENERATED_BODY()
+
+	UPROPERTY()
+	int32 Integer32 = 42;
+
+	UPROPERTY()
+	bool bBoolean = true;
+
+	UPROPERTY()
+	EDlgTestEnum Enum = EDlgTestEnum::Second;
+
+	UPROPERTY()
+	float Float = -23.549f;
+
+	UPROPERTY()
+	FString EmptyString;
+
+	UPROPERTY()
+	UObject* Texture2DReference = nullptr;
+
+	UPROPERTY()
+	UDlgTestObjectPrimitives_ChildA* ObjectPrimitivesChildA = nullptr;
+
+	UPROPERTY()
+	TArray<UDlgTestObjectPrimitivesBase*> ArrayOfObjects;
+};
+
 UCLASS()
 class UTextFormatNode : public UObject
 {

@@ -74,10 +74,13 @@ namespace
 			"MoodSet { }\n"
 			"Scores { \"x\" 1 \"y\" 2 }\n");
 
-		// A value without an enumerator has no name.
+		// Enumerators are named by value; a value without an enumerator has no name.
 		FTextFormatValues Odd;
 		Odd.Mood = EDlgTestEnum(200);
 		EXPECT_NE(Written(Odd).find("Mood \"None\"\n"), std::string::npos);
+		FTextFormatKinds Gapped;
+		Gapped.Gapped = ETextFormatGappedEnum::Mid;
+		EXPECT_NE(Written(Gapped).find("Gapped \"ETextFormatGappedEnum::Mid\"\n"), std::string::npos);
 	}
 
 	TEST_F(TextFormatWriterTests, EmptyContainersAreLeftOutOnlyWhenAsked)
@@ -147,6 +150,30 @@ namespace
 			"\t\tNodeGUID {  A 5 B 6 C 7 D 8 }\n"
 			"\t}\n"
 			"}\n");
+	}
+
+	TEST_F(TextFormatWriterTests, EachEntryFormIsWrittenExactly)
+	{
+		FTextFormatEntrySample Sample;
+		auto* ChildA = NewObject<UDlgTestObjectPrimitives_ChildA>(Owner);
+		ChildA->IntegerChildA = 1;
+		ChildA->Integer = 2;
+		Sample.ObjectPrimitivesChildA = ChildA;
+		Sample.ArrayOfObjects = {NewObject<UDlgTestObjectPrimitives_ChildB>(Owner), nullptr};
+		const std::string Expected =
+			"Integer32 42\n"
+			"bBoolean True\n"
+			"Enum \"EDlgTestEnum::Second\"\n"
+			"Float -23.549\n"
+			"EmptyString \"\"\n"
+			"Texture2DReference \"\"\n"
+			"TestObjectPrimitives_ChildA ObjectPrimitivesChildA {  IntegerChildA 1 Integer 2 String \"\" }\n"
+			"TestObjectPrimitivesBase ArrayOfObjects\n"
+			"{\n"
+			"\tTestObjectPrimitives_ChildB {  StringChildB \"\" Integer 0 String \"\" }\n"
+			"\t\"\"\n"
+			"}\n";
+		EXPECT_EQ(Written(Sample, true, TEXT("Dlg")), Expected);
 	}
 
 	TEST_F(TextFormatWriterTests, OnlyAWholePrefixIsLeftOutOfClassNames)

@@ -1,7 +1,8 @@
 #pragma once
 
 // UDlgNode: the abstract node of a dialogue graph. It lives inside its dialogue asset and holds its
-// outgoing edges; the node kinds derive from it.
+// outgoing edges; the node kinds derive from it and override parts of how it is entered, how it
+// gathers its options and how a chosen option moves the dialogue on.
 
 #include "Containers/Array.h"
 #include "Containers/Set.h"
@@ -10,19 +11,18 @@
 #include "DlgEdge.h"
 #include "DlgEvent.h"
 #include "DlgObject.h"
+#include "DlgTextArgument.h"
 #include "Internationalization/Text.h"
 #include "Misc/Guid.h"
 #include "UObject/NameTypes.h"
 #include "DlgNode.generated.h"
 
-#ifndef ZEVAVOREV_API
-#define ZEVAVOREV_API
-#endif
-
 class UDialogueWave;
+class UDlgContext;
 class UDlgNodeData;
 class USoundBase;
 class USoundWave;
+class UZevAvorevSettings;
 
 // Entry limit of a node by visit history.
 UENUM(BlueprintType)
@@ -46,22 +46,43 @@ public:
 	void PostEditImport() override;
 	FString GetDesc() override { return TEXT("Base dialogue node."); }
 
+	// The set passed to the walk operations holds the nodes already on the path being evaluated (the
+	// cycle guard). It is passed by value: what a callee adds never flows back to its caller.
+
 	// Called by the dialogue right after it constructs the node.
 	virtual void OnCreatedInEditor() {}
+
+	// Fires the enter events, rebuilds the edge texts and gathers the options. True when the dialogue
+	// can go on from this node.
+	virtual bool HandleNodeEnter(UDlgContext& Context, TSet<const UDlgNode*> NodesEnteredWithThisStep);
+
+	// Rebuilds the context's two option lists from the child edges.
+	virtual bool ReevaluateChildren(UDlgContext& Context, TSet<const UDlgNode*> AlreadyEvaluated);
+
+	// Whether the node may be entered now: cycle guard, enter conditions, entry restriction and, when
+	// asked, the child test.
+	virtual bool CheckNodeEnterConditions(const UDlgContext& Context, TSet<const UDlgNode*> AlreadyVisitedNodes) const;
+
+	// Enters the target of the chosen option of AllChildren (bFromAll) or AvailableChildren.
+	virtual bool OptionSelected(int32 OptionIndex, bool bFromAll, UDlgContext& Context);
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual FName GetNodeParticipantName() const { return OwnerName; }
 	virtual void SetNodeParticipantName(FName InName) { OwnerName = InName; }
 
-	// Also true for a node that only has an entry restriction.
+	// Also true with only an entry restriction.
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
-	virtual bool HasAnyEnterConditions() const { return GetNodeEnterConditions().Num() > 0 || EnterRestriction != EDlgEntryRestriction::None; }
+	virtual bool HasAnyEnterConditions() const
+	{
+		return GetNodeEnterConditions().Num() > 0 || EnterRestriction != EDlgEntryRestriction::None;
+	}
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual const TArray<FDlgCondition>& GetNodeEnterConditions() const { return EnterConditions; }
 	virtual void SetNodeEnterConditions(const TArray<FDlgCondition>& InEnterConditions) { EnterConditions = InEnterConditions; }
-	// Null for an index outside EnterConditions.
-	virtual FDlgCondition* GetMutableEnterConditionAt(int32 EntryIndex) { return EnterConditions.IsValidIndex(EntryIndex) ? &EnterConditions[EntryIndex] : nullptr; }
+
+	// Null (with a report) for an index outside EnterConditions.
+	virtual FDlgCondition* GetMutableEnterConditionAt(int32 EnterConditionIndex);
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual bool HasAnyEnterEvents() const { return GetNodeEnterEvents().Num() > 0; }
@@ -77,24 +98,34 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual int32 GetNumNodeChildren() const { return Children.Num(); }
 
-	// The invalid edge (target -1) for an index outside Children.
+	// The invalid edge (with a report) for an index outside Children: scripts can call this.
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
-	virtual const FDlgEdge& GetNodeChildAt(int32 EdgeIndex) const { return Children.IsValidIndex(EdgeIndex) ? Children[EdgeIndex] : FDlgEdge::GetInvalidEdge(); }
+	virtual const FDlgEdge& GetNodeChildAt(int32 EdgeIndex) const;
 
 	virtual void AddNodeChild(const FDlgEdge& InChild) { Children.Add(InChild); }
-	// Later edges move up by one; an index outside Children changes nothing.
+	// Later edges move up by one; an index outside Children changes nothing (and is reported).
 	virtual void RemoveChildAt(int32 ChildIndex);
 	virtual void RemoveAllChildren() { Children.Empty(); }
 
-	// Null for an index outside Children.
+	// Null (with a report) for an index outside Children.
 	virtual FDlgEdge* GetSafeMutableNodeChildAt(int32 ChildIndex);
-	// Null for an index outside Children.
+	// Null, silently, for an index outside Children.
 	virtual FDlgEdge* GetMutableNodeChildAt(int32 ChildIndex);
 	// The first child edge leading to TargetIndex, or null.
 	virtual FDlgEdge* GetMutableNodeChildForTargetIndex(int32 TargetIndex);
 
 	// Appends OwnerName unless it is None or listed already.
 	virtual void GetAssociatedParticipants(TArray<FName>& OutArray) const;
+
+	// Text upkeep, driven by the dialogue's refresh.
+
+	// Default edge texts (as the settings ask) and remapping of the edge texts.
+	virtual void UpdateTextsValuesFromDefaultsAndRemappings(const UZevAvorevSettings& Settings, bool bEdges, bool bUpdateGraphNode = true);
+	virtual void UpdateTextsNamespacesAndKeys(const UZevAvorevSettings& Settings, bool bEdges, bool bUpdateGraphNode = true) {}
+	// Rebuilds the argument list of every child edge from its text.
+	virtual void RebuildTextArguments(bool bEdges, bool bUpdateGraphNode = true);
+	virtual void RebuildTextArgumentsFromPreview(const FText& Preview) {}
+	virtual void RebuildConstructedText(const UDlgContext& Context) {}
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual const TArray<FDlgTextArgument>& GetTextArguments() const;
@@ -125,6 +156,12 @@ public:
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	virtual UDlgNodeData* GetNodeData() const { return nullptr; }
 
+	// Whether some child edge is satisfied; each edge is tested with its own copy of the set.
+	bool HasAnySatisfiedChild(const UDlgContext& Context, TSet<const UDlgNode*> AlreadyVisitedNodes) const;
+
+	// Fires EnterEvents in order; an event whose participant is missing goes to the owner.
+	void FireNodeEnterEvents(UDlgContext& Context);
+
 	// The voice when it is a sound wave, else null.
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Node")
 	USoundWave* GetNodeVoiceSoundWave() const;
@@ -136,7 +173,8 @@ public:
 	bool HasGUID() const { return NodeGUID.IsValid(); }
 
 protected:
-	// The participant that owns (speaks) the node.
+	// The participant that owns (speaks) the node; fallback of its enter conditions, events and text
+	// arguments.
 	UPROPERTY(EditAnywhere, Category = "Dialogue|Node")
 	FName OwnerName;
 
@@ -144,7 +182,6 @@ protected:
 	UPROPERTY(EditAnywhere, Category = "Dialogue|Node")
 	bool bCheckChildrenOnEvaluation = false;
 
-	// Must all hold for the node to be entered.
 	UPROPERTY(EditAnywhere, Category = "Dialogue|Node")
 	TArray<FDlgCondition> EnterConditions;
 
