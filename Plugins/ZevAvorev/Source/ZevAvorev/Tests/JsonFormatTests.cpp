@@ -210,6 +210,11 @@ namespace
 		FTextFormatKinds Dated;
 		Dated.When = FDateTime(42);
 		EXPECT_EQ(ReadKinds(TEXT("\"When\": \"not a date\""), Dated).When, FDateTime(42));
+		// Ticks outside the calendar come back through their written form.
+		Dated.When = FDateTime(-5);
+		FTextFormatKinds OutOfRange;
+		ASSERT_TRUE(ReadJson(WriteJson(Dated), FTextFormatKinds::StaticStruct(), &OutOfRange));
+		EXPECT_EQ(OutOfRange.When, FDateTime(-5));
 
 		const FTextFormatKinds Coloured = ReadKinds(TEXT("\"Color\": \"#FF8000\", \"LinearColor\": \"#FF8000\""));
 		EXPECT_EQ(Coloured.Color, FColor::FromHex(TEXT("#FF8000")));

@@ -464,10 +464,19 @@ bool FDlgJsonParser::ReadStruct(const TSharedPtr<FJsonValue>& JsonValue, const F
 		if (Text.Equals(TEXT("min"), ESearchCase::IgnoreCase)) { DateTime = FDateTime::MinValue(); return true; }
 		if (Text.Equals(TEXT("max"), ESearchCase::IgnoreCase)) { DateTime = FDateTime::MaxValue(); return true; }
 		if (Text.Equals(TEXT("now"), ESearchCase::IgnoreCase)) { DateTime = FDateTime::UtcNow(); return true; }
-		return FDateTime::ParseIso8601(*Text, DateTime) || FDateTime::Parse(Text, DateTime);
+		if (FDateTime::ParseIso8601(*Text, DateTime) || FDateTime::Parse(Text, DateTime))
+		{
+			return true;
+		}
 	}
 
 	UScriptStruct::ICppStructOps* Ops = Struct->GetCppStructOps();
+	if (StructName == TEXT("DateTime"))
+	{
+		// The native text form also covers ticks outside the calendar, which the writer gives as "(Ticks=N)".
+		const TCHAR* Buffer = *Text;
+		return Ops != nullptr && Ops->HasImportTextItem() && Ops->ImportTextItem(Buffer, ValuePtr, PPF_None, nullptr, nullptr);
+	}
 	if (Ops != nullptr && Ops->HasImportTextItem())
 	{
 		const TCHAR* Buffer = *Text;
