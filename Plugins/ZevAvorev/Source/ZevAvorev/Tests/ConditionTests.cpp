@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "DlgTestEnvironment.h"
 #include "ConditionTestTypes.h"
 #include "Containers/StringConv.h"
 #include "DlgCondition.h"
@@ -19,18 +20,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "VXReflectionHelper.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkConditionTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 // The context's protected fields, for fixtures (a context gets its dialogue when it starts).
 struct FConditionContextAccess : public UDlgContext
@@ -88,11 +77,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkConditionTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 			if (ScriptClass)
 			{
 				return;

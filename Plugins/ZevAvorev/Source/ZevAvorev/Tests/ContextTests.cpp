@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DlgTestEnvironment.h"
 #include "ContextTestTypes.h"
 #include "DlgContext.h"
 #include "DlgDialogue.h"
@@ -12,18 +13,6 @@
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkContextTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -34,11 +23,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkContextTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override { FDlgMemory::GetInstance().Empty(); }

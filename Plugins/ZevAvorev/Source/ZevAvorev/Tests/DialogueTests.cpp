@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "DlgTestEnvironment.h"
 #include "DlgDialogue.h"
 #include "DlgTestBuilder.h"
 #include "Logging/DlgLogger.h"
@@ -14,18 +15,6 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkDialogueTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -79,11 +68,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkDialogueTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 	};
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <random>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "DlgContext.h"
 #include "DlgDialogue.h"
@@ -20,18 +21,6 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkFlowNodeTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -133,11 +122,7 @@ namespace
 	public:
 		static void SetUpTestSuite()
 		{
-			LinkFlowNodeTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override

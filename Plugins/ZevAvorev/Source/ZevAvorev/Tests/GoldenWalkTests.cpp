@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "DlgCondition.h"
 #include "DlgContext.h"
@@ -33,18 +34,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkGoldenWalkTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 // Protected fields that the authoring tools set, for building the dialogue in memory.
 struct FGoldenContextAccess : public UDlgContext
@@ -261,11 +250,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkGoldenWalkTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "Engine/GameEngine.h"
 #include "Engine/OnScreenMessages.h"
@@ -16,20 +17,6 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
-
-// Outside any unnamed namespace: LINK_MODULE declares the module's initialiser at block scope.
-static void LinkLoggerTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
-}
 
 namespace
 {
@@ -56,7 +43,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkLoggerTestModules();
+			LinkDialogueTestModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("ZevAvorev")), nullptr);
 		}
 

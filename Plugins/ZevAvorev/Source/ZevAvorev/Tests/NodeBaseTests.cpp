@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "DlgTestEnvironment.h"
 #include "ContextTestTypes.h"
 #include "DlgCondition.h"
 #include "DlgContext.h"
@@ -18,18 +19,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkNodeBaseTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -67,11 +56,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkNodeBaseTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override

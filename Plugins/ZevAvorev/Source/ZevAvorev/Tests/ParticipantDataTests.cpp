@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "DlgCondition.h"
 #include "DlgDialogue.h"
@@ -26,18 +27,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkParticipantDataTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -254,11 +243,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkParticipantDataTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		// Reports are expected by several tests; keep them off the console.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "DlgTestEnvironment.h"
 #include "DlgDialogueParticipant.h"
 #include "Engine/Texture2D.h"
 #include "Containers/StringConv.h"
@@ -13,18 +14,6 @@
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkParticipantTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -129,10 +118,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkParticipantTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
+			StartDialogueTestEnvironment();
 			if (ScriptClass)
 			{
 				return;

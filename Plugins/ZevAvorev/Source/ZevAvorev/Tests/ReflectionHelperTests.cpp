@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "DlgTestEnvironment.h"
 #include "Modules/ModuleManager.h"
 #include "ReflectionHelperTestTypes.h"
 #include "UObject/Package.h"
@@ -10,18 +11,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "VXReflectionHelper.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkReflectionHelperTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -38,10 +27,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkReflectionHelperTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override

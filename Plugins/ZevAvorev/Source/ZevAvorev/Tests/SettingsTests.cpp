@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
@@ -20,20 +21,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-// Outside any unnamed namespace: LINK_MODULE declares the module's initialiser at block scope.
-static void LinkSettingsTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
-}
-
 namespace
 {
 	std::string Utf8(const FString& Text) { return std::string(TCHAR_TO_UTF8(*Text)); }
@@ -43,7 +30,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkSettingsTestModules();
+			LinkDialogueTestModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("ZevAvorev")), nullptr);
 			// The class-default object is made under the configuration the process already has, so
 			// the temporary files below never reach it (other tests read it).

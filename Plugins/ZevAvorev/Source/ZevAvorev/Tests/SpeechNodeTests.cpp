@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "DlgCondition.h"
 #include "DlgContext.h"
@@ -20,18 +21,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
-
-static void LinkSpeechNodeTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 // Protected fields of the context and the nodes, for fixtures (the authoring tools set them otherwise).
 struct FSpeechContextAccess : public UDlgContext
@@ -112,11 +101,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkSpeechNodeTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-			RegisterZevAvorevTypes();
-			RegisterZevAvorevTestsTypes();
-			FDlgLogger::OnStart();
+			StartDialogueTestEnvironment();
 		}
 
 		void SetUp() override
