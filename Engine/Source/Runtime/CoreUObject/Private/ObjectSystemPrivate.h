@@ -20,8 +20,8 @@ struct FObjectSystemPrivate
 	static void HashObject(UObjectBase* Object);
 	static void UnhashObject(UObjectBase* Object);
 	static UObjectBase* FindByOuterAndName(const UObjectBase* Outer, FName Name);
-	static const TArray<UObjectBase*>* FindByName(FName Name);
-	static const TArray<UObjectBase*>* FindChildren(const UObjectBase* Outer);
+	static const TSet<UObjectBase*>* FindByName(FName Name);
+	static const TSet<UObjectBase*>* FindChildren(const UObjectBase* Outer);
 
 	// Identity changes that bypass the constructor (bootstrap of class objects, Rename).
 	static void SetIdentity(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name);

@@ -13,8 +13,9 @@ namespace
 	struct FObjectHashTables
 	{
 		TMap<FObjectNameKey, UObjectBase*> ByOuterAndName;
-		TMap<FName, TArray<UObjectBase*>> ByName;
-		TMap<const UObjectBase*, TArray<UObjectBase*>> ByOuter;
+		// Sets, not arrays: removing one of many objects that share a name or an outer stays cheap.
+		TMap<FName, TSet<UObjectBase*>> ByName;
+		TMap<const UObjectBase*, TSet<UObjectBase*>> ByOuter;
 		TMap<const UObjectBase*, FObjectNameKey> HashedAs;
 	};
 
@@ -111,14 +112,14 @@ void FObjectSystemPrivate::UnhashObject(UObjectBase* Object)
 	{
 		Tables.ByOuterAndName.Remove(Key);
 	}
-	if (TArray<UObjectBase*>* Named = Tables.ByName.Find(Key.Name))
+	if (TSet<UObjectBase*>* Named = Tables.ByName.Find(Key.Name))
 	{
-		Named->RemoveSingle(Object);
+		Named->Remove(Object);
 		if (Named->Num() == 0) { Tables.ByName.Remove(Key.Name); }
 	}
-	if (TArray<UObjectBase*>* Children = Tables.ByOuter.Find(Key.Outer))
+	if (TSet<UObjectBase*>* Children = Tables.ByOuter.Find(Key.Outer))
 	{
-		Children->RemoveSingle(Object);
+		Children->Remove(Object);
 		if (Children->Num() == 0) { Tables.ByOuter.Remove(Key.Outer); }
 	}
 }
@@ -134,12 +135,12 @@ UObjectBase* FObjectSystemPrivate::FindByOuterAndName(const UObjectBase* Outer, 
 	return Found ? *Found : nullptr;
 }
 
-const TArray<UObjectBase*>* FObjectSystemPrivate::FindByName(FName Name)
+const TSet<UObjectBase*>* FObjectSystemPrivate::FindByName(FName Name)
 {
 	return GetHashTables().ByName.Find(Name);
 }
 
-const TArray<UObjectBase*>* FObjectSystemPrivate::FindChildren(const UObjectBase* Outer)
+const TSet<UObjectBase*>* FObjectSystemPrivate::FindChildren(const UObjectBase* Outer)
 {
 	return GetHashTables().ByOuter.Find(Outer);
 }

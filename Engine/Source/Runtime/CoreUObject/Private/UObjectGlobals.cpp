@@ -269,7 +269,7 @@ UObject* StaticFindObjectFast(UClass* Class, UObject* InOuter, FName InName, boo
 	if (InName.IsNone()) { return nullptr; }
 	if (bAnyPackage || InOuter == ANY_PACKAGE)
 	{
-		if (const TArray<UObjectBase*>* Named = FObjectSystemPrivate::FindByName(InName))
+		if (const TSet<UObjectBase*>* Named = FObjectSystemPrivate::FindByName(InName))
 		{
 			for (UObjectBase* Object : *Named)
 			{
@@ -376,10 +376,10 @@ namespace
 {
 	void CollectWithOuter(const UObjectBase* Outer, TArray<UObject*>& Results, bool bNested, EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
 	{
-		const TArray<UObjectBase*>* Children = FObjectSystemPrivate::FindChildren(Outer);
+		const TSet<UObjectBase*>* Children = FObjectSystemPrivate::FindChildren(Outer);
 		if (!Children) { return; }
 		// Children are kept in creation order, which the object array also has.
-		const TArray<UObjectBase*> Snapshot = *Children;
+		const TArray<UObjectBase*> Snapshot = Children->Array();
 		for (UObjectBase* Child : Snapshot)
 		{
 			UObject* AsObject = static_cast<UObject*>(Child);
