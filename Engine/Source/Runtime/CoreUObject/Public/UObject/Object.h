@@ -3,6 +3,7 @@
 // UObject: the base of every reflected class: lifecycle hooks, reflection dispatch (ProcessEvent) and
 // the link to its class.
 
+#include "Containers/Array.h"
 #include "Misc/Guid.h"
 #include "Serialization/StructuredArchive.h"
 #include "UObject/UObjectBaseUtility.h"
@@ -12,6 +13,7 @@ class UWorld;
 class FObjectInitializer;
 struct FFrame;
 class ITargetPlatform;
+class FLifetimeProperty;
 
 class COREUOBJECT_API UObject : public UObjectBaseUtility
 {
@@ -33,6 +35,11 @@ public:
 	virtual void FinishDestroy() {}
 	virtual FString GetDesc() { return FString(); }
 	virtual UWorld* GetWorld() const { return nullptr; }
+
+	// Networking (UObject/CoreNet.h): whether the object may be referenced in replicated data, and the
+	// fields that travel to clients (overrides call Super first). Nothing is sent in this build.
+	virtual bool IsSupportedForNetworking() const { return false; }
+	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const {}
 
 	// Reads or writes the object's own data; overrides call Super first. The base has nothing to write,
 	// and the record form goes to the plain archive under it, so overriding either form is enough.
