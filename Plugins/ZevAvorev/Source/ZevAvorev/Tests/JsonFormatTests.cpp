@@ -16,7 +16,7 @@ namespace
 	class JsonFormatTests : public ::testing::Test
 	{
 	protected:
-		static void SetUpTestSuite() { StartTextFormatTests(); }
+		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
 
 		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
 

@@ -29,7 +29,7 @@ namespace
 	class TextFormatInterfacesTests : public ::testing::Test
 	{
 	protected:
-		static void SetUpTestSuite() { StartTextFormatTests(); }
+		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
 	};
 
 	TEST_F(TextFormatInterfacesTests, ChildClassLookUpMatchesNameInAnyCaseWithinTheHierarchy)

@@ -15,17 +15,23 @@ namespace
 	class TextFormatReaderTests : public ::testing::Test
 	{
 	protected:
-		static void SetUpTestSuite() { StartTextFormatTests(); }
+		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
 
 		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
 
-		FTextFormatKinds ReadKinds(const FString& Text, FTextFormatKinds Target = FTextFormatKinds(), const TCHAR* Prefix = TEXT("Dlg"))
+		template <typename T>
+		T Read(const FString& Text, T Target, const TCHAR* Prefix = TEXT("Dlg"))
 		{
 			FDlgConfigParser Parser(Prefix);
 			Parser.InitializeParserFromString(Text);
-			Parser.ReadAllProperty(FTextFormatKinds::StaticStruct(), &Target, Owner);
+			Parser.ReadAllProperty(T::StaticStruct(), &Target, Owner);
 			EXPECT_FALSE(Parser.IsValidFile()) << Utf8(Text);
 			return Target;
+		}
+
+		FTextFormatKinds ReadKinds(const FString& Text, FTextFormatKinds Target = FTextFormatKinds(), const TCHAR* Prefix = TEXT("Dlg"))
+		{
+			return Read(Text, MoveTemp(Target), Prefix);
 		}
 
 		UObject* Owner = nullptr;
@@ -60,6 +66,10 @@ namespace
 			{TEXT("Str"), [](const FTextFormatKinds& K) { EXPECT_EQ(Utf8(K.Str), ""); }},
 			{TEXT("Int32Value"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.Int32Value, 11); }},
 			{TEXT("int32VALUE 9 sTr plain"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.Int32Value, 9); EXPECT_EQ(Utf8(K.Str), "plain"); }},
+			{TEXT("\"Int32Value\" 7"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.Int32Value, 7); }},
+			// Only a plain word of two or more characters starting with two slashes is a comment.
+			{TEXT("Str / Int32Value 3"), [](const FTextFormatKinds& K) { EXPECT_EQ(Utf8(K.Str), "/"); EXPECT_EQ(K.Int32Value, 3); }},
+			{TEXT("Str a//b Int32Value 3"), [](const FTextFormatKinds& K) { EXPECT_EQ(Utf8(K.Str), "a//b"); EXPECT_EQ(K.Int32Value, 3); }},
 		};
 		for (const FReadCase& Case : Cases)
 		{
@@ -132,6 +142,29 @@ namespace
 			Case.Check(ReadKinds(Case.Text));
 		}
 
+		// Inside containers, an element or pair that cannot be read is passed and the rest is read.
+		const FReadCase InContainers[] = {
+			{TEXT("ByInner { 5 6 { A 2 } 7 } Int32Value 4"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.ByInner.Num(), 1); EXPECT_EQ(K.ByInner.FindRef(FTextFormatInner{2, TEXT("b")}), 7); EXPECT_EQ(K.Int32Value, 4); }},
+			{TEXT("ById { 1 2 3 } Int32Value 4"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.ById.Num(), 2); EXPECT_EQ(K.ById.FindRef(3), 0); EXPECT_EQ(K.Int32Value, 4); }},
+			{TEXT("Numbers { 1 { 2 } 3 } Strings { a { b } c } Int32Value 4"), [](const FTextFormatKinds& K) { EXPECT_EQ(K.Numbers, (TArray<int32>{1, 3})); EXPECT_EQ(K.Strings.Num(), 2); EXPECT_EQ(K.Int32Value, 4); }},
+		};
+		for (const FReadCase& Case : InContainers)
+		{
+			SCOPED_TRACE(Utf8(Case.Text));
+			Case.Check(ReadKinds(Case.Text));
+		}
+		const FTextFormatReferences Flats = Read(TEXT("TwoFlats { junk { A 5 } \"x\" { A 6 } } OneFlat { { B 7 } }"), FTextFormatReferences());
+		ASSERT_EQ(Flats.TwoFlats.Num(), 2);
+		EXPECT_EQ(Flats.TwoFlats[1].A, 6);
+		EXPECT_EQ(Flats.OneFlat[0].B, 7);
+
+		// A brace where a value should be is no value: the member keeps its value and the block stays whole.
+		const FTextFormatLayout Braced = Read(TEXT("Inner { A } Count 4 Inner { A { 1 } B x } Ratio 2"), FTextFormatLayout());
+		EXPECT_EQ(Braced.Inner.A, 1);
+		EXPECT_EQ(Utf8(Braced.Inner.B), "x");
+		EXPECT_EQ(Braced.Count, 4);
+		EXPECT_EQ(Braced.Ratio, 2.f);
+
 		// Inside a block, entries the target lacks are skipped by their shape.
 		FTextFormatLayout Layout;
 		FDlgConfigParser Parser(TEXT(""));
@@ -200,6 +233,54 @@ namespace
 		EXPECT_EQ(Dialogue->Nodes[1], nullptr);
 		ASSERT_NE(Dialogue->Nodes[2], nullptr);
 		EXPECT_TRUE(Dialogue->Nodes[2]->IsA<UTextFormThing>());
+	}
+
+	TEST_F(TextFormatReaderTests, AnObjectOfAnUnknownClassIsLeftOutOfItsArray)
+	{
+		auto* Dialogue = NewObject<UTextFormatDialogue>(GetTransientPackage());
+		FDlgConfigParser Parser(TEXT("TextFormat"));
+		Parser.InitializeParserFromString(TEXT("Node Nodes { Node_Gone { OwnerName X Kind Lost { A 1 } } Node_Start { OwnerName Y } } Version 7"));
+		Parser.ReadAllProperty(UTextFormatDialogue::StaticClass(), Dialogue, Dialogue);
+		ASSERT_EQ(Dialogue->Nodes.Num(), 1);
+		ASSERT_TRUE(Dialogue->Nodes[0] && Dialogue->Nodes[0]->IsA<UTextFormatNode_Start>());
+		EXPECT_EQ(Dialogue->Nodes[0]->OwnerName, FName(TEXT("Y")));
+		EXPECT_EQ(Dialogue->Version, 7);
+	}
+
+	// The example of the format, as the writer lays it out and rearranged: each reads the same.
+	TEST_F(TextFormatReaderTests, TheFormatsExampleReadsInAnyArrangement)
+	{
+		const TCHAR* const Texts[] = {
+			TEXT("Integer32 42\nbBoolean True\nEnum \"EDlgTestEnum::Second\"\nFloat -23.549\nEmptyString \"\"\nTexture2DReference \"\"\n")
+			TEXT("TestObjectPrimitives_ChildA ObjectPrimitivesChildA {  IntegerChildA 1 Integer 2 String \"\" }\n")
+			TEXT("TestObjectPrimitivesBase ArrayOfObjects\n{\n\tTestObjectPrimitives_ChildB {  StringChildB \"\" Integer 0 String \"\" }\n\t\"\"\n}\n"),
+			TEXT("Anything ArrayOfObjects { testobjectprimitives_childb { Integer 0 } \"\" } ObjectPrimitivesChildA \"\" TestObjectPrimitives_ChildA\n")
+			TEXT("ObjectPrimitivesChildA\n{ String \"\" Integer 2\n\t\tIntegerChildA 1 }   Texture2DReference \"  \" EmptyString \"\" Float -23.549 Enum EDlgTestEnum::Second bBoolean True Integer32 \"42\""),
+		};
+		for (const TCHAR* Text : Texts)
+		{
+			SCOPED_TRACE(Utf8(Text));
+			FTextFormatEntrySample Before;
+			Before.Integer32 = 0;
+			Before.bBoolean = false;
+			Before.Enum = EDlgTestEnum::First;
+			Before.Float = 0.f;
+			Before.EmptyString = TEXT("x");
+			Before.Texture2DReference = Owner;
+			const FTextFormatEntrySample Sample = Read(Text, Before);
+			EXPECT_EQ(Sample.Integer32, 42);
+			EXPECT_TRUE(Sample.bBoolean);
+			EXPECT_EQ(Sample.Enum, EDlgTestEnum::Second);
+			EXPECT_EQ(Sample.Float, -23.549f);
+			EXPECT_TRUE(Sample.EmptyString.IsEmpty());
+			EXPECT_EQ(Sample.Texture2DReference, nullptr);
+			ASSERT_NE(Sample.ObjectPrimitivesChildA, nullptr);
+			EXPECT_EQ(Sample.ObjectPrimitivesChildA->IntegerChildA, 1);
+			EXPECT_EQ(Sample.ObjectPrimitivesChildA->Integer, 2);
+			ASSERT_EQ(Sample.ArrayOfObjects.Num(), 2);
+			EXPECT_TRUE(Sample.ArrayOfObjects[0] && Sample.ArrayOfObjects[0]->IsA<UDlgTestObjectPrimitives_ChildB>());
+			EXPECT_EQ(Sample.ArrayOfObjects[1], nullptr);
+		}
 	}
 
 	TEST_F(TextFormatReaderTests, ValidityFollowsTheActiveWord)

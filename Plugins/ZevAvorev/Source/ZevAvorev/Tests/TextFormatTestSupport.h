@@ -1,43 +1,20 @@
 #pragma once
 
-// Shared by the text-format tests: module start-up, a generator that fills the test types from a seeded
+// Shared by the text-format tests: a generator that fills the test types from a seeded
 // source as their member names ask, and a deep comparison that describes every difference.
 
 #include <string>
 
 #include "Containers/StringConv.h"
+#include "DlgTestEnvironment.h"
 #include "Engine/Texture2D.h"
 #include "IOTester/DlgIOTesterTypes.h"
 #include "IOTester/DlgTestObjectPrimitives.h"
 #include "Math/MathUtility.h"
-#include "Modules/ModuleManager.h"
 #include "Templates/Casts.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
-
-void RegisterZevAvorevTestsTypes();
-
-inline void StartTextFormatTests()
-{
-	static bool bStarted = false;
-	if (bStarted)
-	{
-		return;
-	}
-	bStarted = true;
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
-	FModuleManager::Get().LoadModule(TEXT("ZevAvorev"));
-	RegisterZevAvorevTestsTypes();
-}
 
 inline std::string Utf8(const FString& Text)
 {

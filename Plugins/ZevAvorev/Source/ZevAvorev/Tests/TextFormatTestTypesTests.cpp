@@ -7,7 +7,7 @@ namespace
 	class TextFormatTestTypesTests : public ::testing::Test
 	{
 	protected:
-		static void SetUpTestSuite() { StartTextFormatTests(); }
+		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
 
 		template <typename T>
 		static T* Make(int32 Integer, const TCHAR* String)

@@ -13,7 +13,7 @@ namespace
 	class TextFormatWriterTests : public ::testing::Test
 	{
 	protected:
-		static void SetUpTestSuite() { StartTextFormatTests(); }
+		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
 
 		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
 

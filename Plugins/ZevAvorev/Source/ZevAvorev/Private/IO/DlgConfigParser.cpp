@@ -1,46 +1,47 @@
 #include "IO/DlgConfigParser.h"
 
 #include <limits>
-#include <new>
 
 #include "Internationalization/Text.h"
+#include "IO/DlgScratchValue.h"
 #include "Misc/CString.h"
 #include "Misc/Char.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
+#include "Templates/Casts.h"
 #include "UObject/Class.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace
 {
-	// Blocks nested deeper than this fail instead of exhausting the stack.
-	constexpr int32 MaxBlockDepth = 512;
-
-	bool IsWordKind(const FProperty* Property)
+	// One kind of value written as a single word: its property class and the getter that converts a word.
+	template <typename InPropertyType, typename InValueType>
+	struct TWordKind
 	{
-		return Property->IsA<FBoolProperty>() || Property->IsA<FFloatProperty>() || Property->IsA<FIntProperty>() || Property->IsA<FInt64Property>()
-			|| Property->IsA<FUInt32Property>() || Property->IsA<FNameProperty>() || Property->IsA<FStrProperty>() || Property->IsA<FTextProperty>();
-	}
-
-	// Uninitialised memory for one value of a given size and alignment.
-	class FScratch
-	{
-	public:
-		FScratch(int32 Size, int32 Alignment)
-			: Alignment(Alignment < 1 ? 1 : Alignment), Memory(::operator new(SIZE_T(Size < 1 ? 1 : Size), std::align_val_t(this->Alignment))) {}
-		~FScratch() { ::operator delete(Memory, std::align_val_t(Alignment)); }
-		FScratch(const FScratch&) = delete;
-		FScratch& operator=(const FScratch&) = delete;
-		uint8* Get() const { return static_cast<uint8*>(Memory); }
-
-	private:
-		int32 Alignment;
-		void* Memory;
+		using PropertyType = InPropertyType;
+		InValueType (FDlgConfigParser::*Getter)() const;
+		// Strings and texts become empty when the text ends after the name; other kinds keep their value.
+		bool bCanUseEmptyWord;
 	};
 }
 
 FDlgConfigParser::FDlgConfigParser(FString InClassPrefix) : ClassPrefix(MoveTemp(InClassPrefix)) {}
+
+// The word kinds in the order they are tried. Unsigned 32-bit integers are among them because identifiers
+// (FGuid's A to D) are reflected with that type.
+template <typename FunctionType>
+bool FDlgConfigParser::ForEachWordKind(FunctionType&& Function)
+{
+	return Function(TWordKind<FBoolProperty, bool>{&FDlgConfigParser::GetAsBool, false})
+		|| Function(TWordKind<FFloatProperty, float>{&FDlgConfigParser::GetAsFloat, false})
+		|| Function(TWordKind<FIntProperty, int32>{&FDlgConfigParser::GetAsInt32, false})
+		|| Function(TWordKind<FInt64Property, int64>{&FDlgConfigParser::GetAsInt64, false})
+		|| Function(TWordKind<FUInt32Property, uint32>{&FDlgConfigParser::GetAsUInt32, false})
+		|| Function(TWordKind<FNameProperty, FName>{&FDlgConfigParser::GetAsName, false})
+		|| Function(TWordKind<FStrProperty, FString>{&FDlgConfigParser::GetAsString, true})
+		|| Function(TWordKind<FTextProperty, FText>{&FDlgConfigParser::GetAsText, true});
+}
 
 void FDlgConfigParser::ResetWords()
 {
@@ -99,6 +100,15 @@ bool FDlgConfigParser::FindNextWord()
 		const TCHAR First = Content[Position];
 		if (First == TEXT('"'))
 		{
+			if (Position + 1 >= Length)
+			{
+				// A lone quote as the last character ends the text without a word.
+				WordStart = Length;
+				WordLength = 0;
+				NextWordStart = Length;
+				bHasValidWord = false;
+				return false;
+			}
 			// Runs to the next double quote that is not doubled, or to the end of the text.
 			int32 End = Position + 1;
 			for (; End < Length; ++End)
@@ -113,15 +123,6 @@ bool FDlgConfigParser::FindNextWord()
 					}
 					break;
 				}
-			}
-			if (Position + 1 >= Length)
-			{
-				// A lone quote as the last character ends the text without a word.
-				WordStart = Length;
-				WordLength = 0;
-				NextWordStart = Length;
-				bHasValidWord = false;
-				return false;
 			}
 			WordStart = Position + 1;
 			WordLength = (End < Length ? End : Length) - WordStart;
@@ -207,6 +208,32 @@ void FDlgConfigParser::SkipBlock()
 	}
 }
 
+void FDlgConfigParser::SkipValue()
+{
+	if (IsActiveWordBrace(TEXT('{')))
+	{
+		SkipBlock();
+	}
+	else if (bHasValidWord && !IsActiveWordBrace(TEXT('}')))
+	{
+		FindNextWord();
+	}
+}
+
+void FDlgConfigParser::SkipEntryRest()
+{
+	if (IsActiveWordBrace(TEXT('{')) || IsActiveWordBrace(TEXT('}')) || !bHasValidWord)
+	{
+		SkipValue();
+		return;
+	}
+	FindNextWord();
+	if (IsActiveWordBrace(TEXT('{')))
+	{
+		SkipBlock();
+	}
+}
+
 void FDlgConfigParser::ReadAllProperty(const UStruct* StructDefinition, void* TargetObject, UObject* DefaultObjectOuter)
 {
 	if (StructDefinition == nullptr || TargetObject == nullptr)
@@ -230,7 +257,7 @@ bool FDlgConfigParser::ReadProperty(const UStruct* StructDefinition, void* Targe
 		return false;
 	}
 
-	// A brace cannot start an entry: a stray closing brace is passed, a bare block skipped whole.
+	// A brace cannot start an entry: a bare block is skipped whole, a stray closing brace passed.
 	if (IsActiveWordBrace(TEXT('{')))
 	{
 		SkipBlock();
@@ -244,13 +271,14 @@ bool FDlgConfigParser::ReadProperty(const UStruct* StructDefinition, void* Targe
 
 	const FString FirstWord = GetActiveWord();
 	// Looked up without adding the word to the name table: a misspelt name finds nothing.
-	const FName FirstName(FirstWord, FNAME_Find);
-	FProperty* Property = FirstName.IsNone() || bIsQuotedWord ? nullptr : StructDefinition->FindPropertyByName(FirstName);
+	const FName FirstName(*FirstWord, FNAME_Find);
+	FProperty* Property = FirstName.IsNone() ? nullptr : StructDefinition->FindPropertyByName(FirstName);
 	if (Property != nullptr)
 	{
-		if (TryToReadPrimitiveProperty(TargetObject, Property) || TryToReadEnum(TargetObject, Property))
+		bool bRead = false;
+		if (TryToReadPrimitiveProperty(TargetObject, Property, bRead) || TryToReadEnum(TargetObject, Property, bRead))
 		{
-			return true;
+			return bRead;
 		}
 		if (const FMapProperty* Map = CastField<FMapProperty>(Property))
 		{
@@ -260,17 +288,10 @@ bool FDlgConfigParser::ReadProperty(const UStruct* StructDefinition, void* Targe
 		{
 			return ReadSet(TargetObject, Set);
 		}
-		if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+		const FArrayProperty* Array = CastField<FArrayProperty>(Property);
+		if (const FStructProperty* Struct = CastField<FStructProperty>(Array ? Array->Inner : Property))
 		{
-			FindNextWord();
-			return ReadStructMember(Struct->ContainerPtrToValuePtr<void>(TargetObject), Struct->Struct, DefaultObjectOuter);
-		}
-		if (const FArrayProperty* Array = CastField<FArrayProperty>(Property))
-		{
-			if (Array->Inner && Array->Inner->IsA<FStructProperty>())
-			{
-				return ReadStructArray(TargetObject, Array, DefaultObjectOuter);
-			}
+			return ReadComplexProperty<FStructProperty>(TargetObject, Property, Struct->Struct, &FDlgConfigParser::OnInitStruct, DefaultObjectOuter);
 		}
 	}
 
@@ -293,114 +314,126 @@ bool FDlgConfigParser::ReadProperty(const UStruct* StructDefinition, void* Targe
 		return false;
 	}
 
-	// The entry's shape decides how much is skipped when it cannot be read.
-	auto SkipRest = [this]()
-	{
-		if (IsActiveWordBrace(TEXT('{')))
-		{
-			SkipBlock();
-			return;
-		}
-		FindNextWord();
-		if (IsActiveWordBrace(TEXT('{')))
-		{
-			SkipBlock();
-		}
-	};
-
-	const FString SecondWord = GetActiveWord();
-	const FName SecondName(SecondWord, FNAME_Find);
-	FProperty* Named = SecondName.IsNone() ? nullptr : StructDefinition->FindPropertyByName(SecondName);
+	const FName SecondName(*GetActiveWord(), FNAME_Find);
+	FProperty* Named = SecondName.IsNone() || IsActiveWordBrace(TEXT('{')) ? nullptr : StructDefinition->FindPropertyByName(SecondName);
 	if (const FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Named))
 	{
-		// A class is only ever a reference.
-		UClass* Class = ObjectProperty->IsA<FClassProperty>() ? nullptr : FindClass(ObjectProperty->PropertyClass, FirstWord);
+		UClass* Class = FindClass(ObjectProperty, FirstWord);
 		if (Class == nullptr)
 		{
-			SkipRest();
+			SkipEntryRest();
 			return false;
 		}
-		return ReadObjectMember(TargetObject, ObjectProperty, Class, DefaultObjectOuter);
+		return ReadComplexProperty<FObjectProperty>(TargetObject, ObjectProperty, Class, &FDlgConfigParser::OnInitObject, DefaultObjectOuter);
 	}
 	if (const FArrayProperty* Array = CastField<FArrayProperty>(Named))
 	{
-		if (Array->Inner && Array->Inner->IsA<FObjectProperty>())
+		if (const FObjectProperty* Inner = CastField<FObjectProperty>(Array->Inner))
 		{
-			return ReadObjectArray(TargetObject, Array, DefaultObjectOuter);
+			return ReadComplexProperty<FObjectProperty>(TargetObject, Array, Inner->PropertyClass, &FDlgConfigParser::OnInitObject, DefaultObjectOuter);
 		}
 	}
-	SkipRest();
+	SkipEntryRest();
 	return false;
 }
 
-bool FDlgConfigParser::SetFromActiveWord(const FProperty* Property, void* ValuePtr) const
+bool FDlgConfigParser::SetFromActiveWord(const FProperty* Property, void* ValuePtr)
 {
-	if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) { Bool->SetPropertyValue(ValuePtr, GetAsBool()); return true; }
-	if (Property->IsA<FFloatProperty>()) { *static_cast<float*>(ValuePtr) = GetAsFloat(); return true; }
-	if (Property->IsA<FIntProperty>()) { *static_cast<int32*>(ValuePtr) = GetAsInt32(); return true; }
-	if (Property->IsA<FInt64Property>()) { *static_cast<int64*>(ValuePtr) = GetAsInt64(); return true; }
-	if (Property->IsA<FUInt32Property>())
+	return ForEachWordKind([this, Property, ValuePtr](auto Kind)
 	{
-		const int64 Value = GetAsInt64();
-		*static_cast<uint32*>(ValuePtr) = Value < 0 ? 0u : (Value > int64(std::numeric_limits<uint32>::max()) ? std::numeric_limits<uint32>::max() : uint32(Value));
-		return true;
-	}
-	if (Property->IsA<FNameProperty>()) { *static_cast<FName*>(ValuePtr) = GetAsName(); return true; }
-	if (Property->IsA<FStrProperty>()) { *static_cast<FString*>(ValuePtr) = GetAsString(); return true; }
-	if (Property->IsA<FTextProperty>()) { *static_cast<FText*>(ValuePtr) = GetAsText(); return true; }
-	return false;
-}
-
-bool FDlgConfigParser::TryToReadPrimitiveProperty(void* Target, const FProperty* Property)
-{
-	if (IsWordKind(Property))
-	{
-		// Strings and texts become empty when the text ends after the name; other kinds keep their value.
-		const bool bAbsentWordGivesValue = Property->IsA<FStrProperty>() || Property->IsA<FTextProperty>();
-		if (FindNextWord() || bAbsentWordGivesValue)
+		using PropertyType = typename decltype(Kind)::PropertyType;
+		const PropertyType* Typed = CastField<PropertyType>(Property);
+		if (Typed != nullptr)
 		{
-			SetFromActiveWord(Property, Property->ContainerPtrToValuePtr<void>(Target));
+			Typed->SetPropertyValue(ValuePtr, (this->*Kind.Getter)());
+		}
+		return Typed != nullptr;
+	});
+}
+
+bool FDlgConfigParser::TryToReadPrimitiveProperty(void* Target, const FProperty* Property, bool& bOutRead)
+{
+	return ForEachWordKind([this, Target, Property, &bOutRead](auto Kind)
+	{
+		return ReadPrimitiveProperty<typename decltype(Kind)::PropertyType>(Target, Property, Kind.Getter, Kind.bCanUseEmptyWord, bOutRead);
+	});
+}
+
+template <typename PropertyType, typename ValueType>
+bool FDlgConfigParser::ReadPrimitiveProperty(void* Target, const FProperty* Property, ValueType (FDlgConfigParser::*Getter)() const, bool bCanUseEmptyWord, bool& bOutRead)
+{
+	if (const PropertyType* Single = CastField<PropertyType>(Property))
+	{
+		FindNextWord();
+		// A brace where the value should be is no value: a block is skipped, a "}" closes the enclosing block.
+		bOutRead = !IsActiveWordBrace(TEXT('{')) && !IsActiveWordBrace(TEXT('}'));
+		if (!bOutRead)
+		{
+			SkipValue();
+			return true;
+		}
+		if (bHasValidWord || bCanUseEmptyWord)
+		{
+			Single->SetPropertyValue(Single->template ContainerPtrToValuePtr<void>(Target), (this->*Getter)());
 		}
 		FindNextWord();
 		return true;
 	}
 
 	const FArrayProperty* Array = CastField<FArrayProperty>(Property);
-	if (Array == nullptr || Array->Inner == nullptr || !IsWordKind(Array->Inner))
+	const PropertyType* Inner = Array != nullptr ? CastField<PropertyType>(Array->Inner) : nullptr;
+	if (Inner == nullptr)
 	{
 		return false;
 	}
 	FScriptArrayHelper Helper(Array, Array->ContainerPtrToValuePtr<void>(Target));
 	Helper.EmptyValues();
-	if (FindNextWordAndCheckIfBlockStart())
+	// Without its "{" the array stays empty and the one word in its place is passed.
+	bOutRead = true;
+	if (!FindNextWordAndCheckIfBlockStart())
 	{
-		for (;;)
-		{
-			FindNextWord();
-			if (IsActiveWordBrace(TEXT('}')))
-			{
-				break;
-			}
-			if (!bHasValidWord)
-			{
-				return false;
-			}
-			const int32 Index = Helper.AddValue();
-			SetFromActiveWord(Array->Inner, Helper.GetRawPtr(Index));
-		}
+		SkipValue();
+		return true;
 	}
 	FindNextWord();
-	return true;
+	for (;;)
+	{
+		if (!bHasValidWord)
+		{
+			bOutRead = false;
+			return true;
+		}
+		if (IsActiveWordBrace(TEXT('}')))
+		{
+			FindNextWord();
+			return true;
+		}
+		if (IsActiveWordBrace(TEXT('{')))
+		{
+			SkipBlock();
+			continue;
+		}
+		const int32 Index = Helper.AddValue();
+		Inner->SetPropertyValue(Helper.GetRawPtr(Index), (this->*Getter)());
+		FindNextWord();
+	}
 }
 
-bool FDlgConfigParser::TryToReadEnum(void* Target, const FProperty* Property)
+bool FDlgConfigParser::TryToReadEnum(void* Target, const FProperty* Property, bool& bOutRead)
 {
 	const FEnumProperty* EnumProperty = CastField<FEnumProperty>(Property);
 	if (EnumProperty == nullptr)
 	{
 		return false;
 	}
-	if (FindNextWord())
+	FindNextWord();
+	bOutRead = !IsActiveWordBrace(TEXT('{')) && !IsActiveWordBrace(TEXT('}'));
+	if (!bOutRead)
+	{
+		SkipValue();
+		return true;
+	}
+	if (bHasValidWord)
 	{
 		const UEnum* Enum = EnumProperty->GetEnum();
 		const int32 Index = Enum ? Enum->GetIndexByName(GetAsName()) : 0;
@@ -416,57 +449,81 @@ bool FDlgConfigParser::ReadMap(void* Target, const FMapProperty* Property, UObje
 {
 	void* MapPtr = Property->ContainerPtrToValuePtr<void>(Target);
 	FScriptMapHelper(Property, MapPtr).EmptyValues();
-	if (!FindNextWordAndCheckIfBlockStart() || !FindNextWord())
+	if (!FindNextWordAndCheckIfBlockStart())
 	{
+		SkipValue();
 		return false;
 	}
+	FindNextWord();
 
-	FProperty* Parts[2] = {Property->KeyProp, Property->ValueProp};
-	FScratch Pair(Property->PairSize, Property->PairAlignment);
+	FProperty* KeyProperty = Property->KeyProp;
+	FProperty* ValueProperty = Property->ValueProp;
+	FDlgScratchValue Pair(Property->PairSize, Property->PairAlignment);
+	bool bAllRead = true;
 	for (;;)
 	{
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return true;
-		}
-		Parts[0]->InitializeValue_InContainer(Pair.Get());
-		Parts[1]->InitializeValue_InContainer(Pair.Get());
-		bool bRead = true;
-		for (int32 Part = 0; Part < 2 && bRead; ++Part)
-		{
-			FProperty* PartProperty = Parts[Part];
-			void* PartPtr = PartProperty->ContainerPtrToValuePtr<void>(Pair.Get());
-			if (SetFromActiveWord(PartProperty, PartPtr))
-			{
-				bRead = FindNextWord();
-			}
-			else if (const FStructProperty* Struct = CastField<FStructProperty>(PartProperty))
-			{
-				bRead = IsActiveWordBrace(TEXT('{')) && ReadPurePropertyBlock(PartPtr, Struct->Struct, true, DefaultObjectOuter) && bHasValidWord;
-			}
-			else if (const FObjectProperty* Object = CastField<FObjectProperty>(PartProperty); Object != nullptr && Part == 1)
-			{
-				bRead = ReadObjectValue(PartPtr, Object, DefaultObjectOuter) && bHasValidWord;
-			}
-			else if (Part == 1 && bIsEmptyQuotedWord)
-			{
-				bRead = FindNextWord();
-			}
-			else
-			{
-				bRead = false;
-			}
-		}
-		// What was read stays; a later equal key replaces the earlier pair's value where it stands.
-		Property->Ops->AddElement(MapPtr, Pair.Get());
-		Parts[0]->DestroyValue_InContainer(Pair.Get());
-		Parts[1]->DestroyValue_InContainer(Pair.Get());
-		if (!bRead)
+		if (!bHasValidWord)
 		{
 			return false;
 		}
+		if (IsActiveWordBrace(TEXT('}')))
+		{
+			FindNextWord();
+			return bAllRead;
+		}
+		KeyProperty->InitializeValue_InContainer(Pair.Get());
+		ValueProperty->InitializeValue_InContainer(Pair.Get());
+		const bool bKeyRead = ReadMapPart(KeyProperty, KeyProperty->ContainerPtrToValuePtr<void>(Pair.Get()), false, DefaultObjectOuter);
+		// A key whose value is missing (the map or the text ends) keeps the value's default. The value of a
+		// key that could not be read is still read, so the pairs after it stay aligned.
+		const bool bValueMissing = !bHasValidWord || IsActiveWordBrace(TEXT('}'));
+		const bool bValueRead = !bValueMissing && ReadMapPart(ValueProperty, ValueProperty->ContainerPtrToValuePtr<void>(Pair.Get()), true, DefaultObjectOuter);
+		if (bKeyRead)
+		{
+			// A later equal key replaces the earlier pair's value where it stands.
+			Property->Ops->AddElement(MapPtr, Pair.Get());
+		}
+		KeyProperty->DestroyValue_InContainer(Pair.Get());
+		ValueProperty->DestroyValue_InContainer(Pair.Get());
+		bAllRead &= bKeyRead && bValueRead;
+		if (bValueMissing)
+		{
+			FindNextWord();
+			return false;
+		}
 	}
+}
+
+bool FDlgConfigParser::ReadMapPart(const FProperty* Property, void* ValuePtr, bool bIsValue, UObject* DefaultObjectOuter)
+{
+	const bool bIsBrace = IsActiveWordBrace(TEXT('{')) || IsActiveWordBrace(TEXT('}'));
+	if (!bIsBrace && SetFromActiveWord(Property, ValuePtr))
+	{
+		FindNextWord();
+		return true;
+	}
+	if (const FStructProperty* Struct = CastField<FStructProperty>(Property))
+	{
+		if (IsActiveWordBrace(TEXT('{')))
+		{
+			return ReadPurePropertyBlock(ValuePtr, Struct->Struct, true, DefaultObjectOuter);
+		}
+	}
+	else if (const FObjectProperty* Object = CastField<FObjectProperty>(Property))
+	{
+		if (!bIsBrace)
+		{
+			return ReadObjectValue(ValuePtr, Object, DefaultObjectOuter);
+		}
+	}
+	else if (bIsValue && bIsEmptyQuotedWord)
+	{
+		// A value of a kind the format does not carry: "" keeps its default.
+		FindNextWord();
+		return true;
+	}
+	SkipValue();
+	return false;
 }
 
 bool FDlgConfigParser::ReadSet(void* Target, const FSetProperty* Property)
@@ -475,78 +532,174 @@ bool FDlgConfigParser::ReadSet(void* Target, const FSetProperty* Property)
 	FScriptSetHelper(Property, SetPtr).EmptyElements();
 	if (!FindNextWordAndCheckIfBlockStart())
 	{
+		SkipValue();
 		return false;
 	}
+	FindNextWord();
 	FProperty* Element = Property->ElementProp;
-	FScratch Scratch(Element->GetSize(), Element->GetMinAlignment());
+	FDlgScratchValue Scratch(Element->GetSize(), Element->GetMinAlignment());
+	bool bAllRead = true;
 	for (;;)
 	{
-		FindNextWord();
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return true;
-		}
 		if (!bHasValidWord)
 		{
 			return false;
 		}
-		Element->InitializeValue(Scratch.Get());
-		const bool bRead = SetFromActiveWord(Element, Scratch.Get());
-		// An element equal to one already read is dropped.
-		Property->Ops->AddElement(SetPtr, Scratch.Get());
-		Element->DestroyValue(Scratch.Get());
-		if (!bRead)
-		{
-			return false;
-		}
-	}
-}
-
-bool FDlgConfigParser::ReadStructMember(void* ValuePtr, const UStruct* Struct, UObject* DefaultObjectOuter)
-{
-	// The member's name was consumed; its block is expected next.
-	return IsActiveWordBrace(TEXT('{')) && ReadPurePropertyBlock(ValuePtr, Struct, true, DefaultObjectOuter);
-}
-
-bool FDlgConfigParser::ReadStructArray(void* Target, const FArrayProperty* Property, UObject* DefaultObjectOuter)
-{
-	const FStructProperty* Inner = CastField<FStructProperty>(Property->Inner);
-	FScriptArrayHelper Helper(Property, Property->ContainerPtrToValuePtr<void>(Target));
-	Helper.EmptyValues();
-	if (!FindNextWordAndCheckIfBlockStart() || !FindNextWord())
-	{
-		return false;
-	}
-	for (;;)
-	{
 		if (IsActiveWordBrace(TEXT('}')))
 		{
 			FindNextWord();
-			return true;
+			return bAllRead;
 		}
-		if (!IsActiveWordBrace(TEXT('{')))
+		if (IsActiveWordBrace(TEXT('{')))
 		{
-			return false;
+			SkipBlock();
+			bAllRead = false;
+			continue;
 		}
-		const int32 Index = Helper.AddValue();
-		if (!ReadPurePropertyBlock(Helper.GetRawPtr(Index), Inner->Struct, true, DefaultObjectOuter))
+		Element->InitializeValue(Scratch.Get());
+		if (SetFromActiveWord(Element, Scratch.Get()))
 		{
-			return false;
+			// An element equal to one already read is dropped.
+			Property->Ops->AddElement(SetPtr, Scratch.Get());
 		}
+		else
+		{
+			bAllRead = false;
+		}
+		Element->DestroyValue(Scratch.Get());
+		FindNextWord();
 	}
 }
 
-UClass* FDlgConfigParser::FindClass(const UClass* ParentClass, const FString& Word)
+template <typename PropertyType>
+bool FDlgConfigParser::ReadComplexProperty(void* Target, const FProperty* Property, const UStruct* StructDefinition, FElementInitializer OnInitValue, UObject* DefaultObjectOuter)
 {
+	if (const PropertyType* Single = CastField<PropertyType>(Property))
+	{
+		UClass* Class = const_cast<UClass*>(Cast<UClass>(StructDefinition));
+		void* Address = (this->*OnInitValue)(Single->template ContainerPtrToValuePtr<void>(Target), Class, DefaultObjectOuter);
+		if (Address == nullptr)
+		{
+			SkipEntryRest();
+			return false;
+		}
+		return ReadPurePropertyBlock(Address, StructDefinition, false, DefaultObjectOuter);
+	}
+
+	const FArrayProperty* Array = CastField<FArrayProperty>(Property);
+	const PropertyType* Inner = Array != nullptr ? CastField<PropertyType>(Array->Inner) : nullptr;
+	if (Inner == nullptr)
+	{
+		return false;
+	}
+	FScriptArrayHelper Helper(Array, Array->ContainerPtrToValuePtr<void>(Target));
+	Helper.EmptyValues();
+	if (!FindNextWordAndCheckIfBlockStart())
+	{
+		SkipValue();
+		return false;
+	}
+	FindNextWord();
+	bool bAllRead = true;
+	for (;;)
+	{
+		if (!bHasValidWord)
+		{
+			return false;
+		}
+		if (IsActiveWordBrace(TEXT('}')))
+		{
+			FindNextWord();
+			return bAllRead;
+		}
+		// An element that cannot be read is left out and the next one is read.
+		bAllRead &= ReadComplexElement(Helper, Inner, StructDefinition, OnInitValue, DefaultObjectOuter);
+	}
+}
+
+bool FDlgConfigParser::ReadComplexElement(FScriptArrayHelper& Helper, const FProperty* Inner, const UStruct* StructDefinition, FElementInitializer OnInitValue, UObject* DefaultObjectOuter)
+{
+	const FObjectProperty* ObjectInner = CastField<FObjectProperty>(Inner);
+	if (ObjectInner == nullptr)
+	{
+		if (!IsActiveWordBrace(TEXT('{')))
+		{
+			SkipValue();
+			return false;
+		}
+		const int32 Index = Helper.AddValue();
+		return ReadPurePropertyBlock((this->*OnInitValue)(Helper.GetRawPtr(Index), nullptr, DefaultObjectOuter), StructDefinition, true, DefaultObjectOuter);
+	}
+
+	if (bIsQuotedWord)
+	{
+		const int32 Index = Helper.AddValue();
+		ObjectInner->SetObjectPropertyValue(Helper.GetRawPtr(Index), LoadReference(ObjectInner, DefaultObjectOuter));
+		FindNextWord();
+		return true;
+	}
+	UClass* Class = IsActiveWordBrace(TEXT('{')) ? nullptr : FindClass(ObjectInner, GetActiveWord());
+	if (Class == nullptr)
+	{
+		SkipEntryRest();
+		return false;
+	}
+	const int32 Index = Helper.AddValue();
+	return ReadPurePropertyBlock((this->*OnInitValue)(Helper.GetRawPtr(Index), Class, DefaultObjectOuter), Class, false, DefaultObjectOuter);
+}
+
+void* FDlgConfigParser::OnInitStruct(void* ValuePtr, UClass* Class, UObject* DefaultObjectOuter)
+{
+	return ValuePtr;
+}
+
+void* FDlgConfigParser::OnInitObject(void* ValuePtr, UClass* Class, UObject* DefaultObjectOuter)
+{
+	if (Class == nullptr)
+	{
+		return nullptr;
+	}
+	// Every object read in full is new, in the caller's outer; the slot holds it before its block is read.
+	UObject*& Slot = *static_cast<UObject**>(ValuePtr);
+	Slot = nullptr;
+	Slot = CreateNewUObject(Class, DefaultObjectOuter);
+	return Slot;
+}
+
+bool FDlgConfigParser::ReadObjectValue(void* Slot, const FObjectProperty* Property, UObject* DefaultObjectOuter)
+{
+	Property->SetObjectPropertyValue(Slot, nullptr);
+	if (bIsQuotedWord)
+	{
+		Property->SetObjectPropertyValue(Slot, LoadReference(Property, DefaultObjectOuter));
+		FindNextWord();
+		return true;
+	}
+	UClass* Class = FindClass(Property, GetActiveWord());
+	void* Object = OnInitObject(Slot, Class, DefaultObjectOuter);
+	if (Object == nullptr)
+	{
+		SkipEntryRest();
+		return false;
+	}
+	return ReadPurePropertyBlock(Object, Class, false, DefaultObjectOuter);
+}
+
+UClass* FDlgConfigParser::FindClass(const FObjectProperty* Property, const FString& Word)
+{
+	// A class is only ever a reference: no class object is made from a text.
+	if (Property->IsA<FClassProperty>())
+	{
+		return nullptr;
+	}
 	if (!ClassPrefix.IsEmpty())
 	{
-		if (UClass* Prefixed = GetChildClassFromName(ParentClass, ClassPrefix + Word))
+		if (UClass* Prefixed = GetChildClassFromName(Property->PropertyClass, ClassPrefix + Word))
 		{
 			return Prefixed;
 		}
 	}
-	return GetChildClassFromName(ParentClass, Word);
+	return GetChildClassFromName(Property->PropertyClass, Word);
 }
 
 UObject* FDlgConfigParser::LoadReference(const FObjectProperty* Property, UObject* DefaultObjectOuter) const
@@ -573,76 +726,11 @@ UObject* FDlgConfigParser::LoadReference(const FObjectProperty* Property, UObjec
 	return Loaded;
 }
 
-bool FDlgConfigParser::ReadObjectMember(void* Target, const FObjectProperty* Property, UClass* Class, UObject* DefaultObjectOuter)
-{
-	// Every object read in full is new, in the caller's outer.
-	void* Slot = Property->ContainerPtrToValuePtr<void>(Target);
-	UObject* Object = CreateNewUObject(Class, DefaultObjectOuter);
-	Property->SetObjectPropertyValue(Slot, Object);
-	if (Object == nullptr)
-	{
-		return false;
-	}
-	FindNextWord();
-	return ReadStructMember(Object, Class, DefaultObjectOuter);
-}
-
-bool FDlgConfigParser::ReadObjectValue(void* Slot, const FObjectProperty* Property, UObject* DefaultObjectOuter)
-{
-	Property->SetObjectPropertyValue(Slot, nullptr);
-	if (bIsQuotedWord)
-	{
-		Property->SetObjectPropertyValue(Slot, LoadReference(Property, DefaultObjectOuter));
-		FindNextWord();
-		return true;
-	}
-	UClass* Class = Property->IsA<FClassProperty>() ? nullptr : FindClass(Property->PropertyClass, GetActiveWord());
-	if (Class == nullptr)
-	{
-		return false;
-	}
-	UObject* Object = CreateNewUObject(Class, DefaultObjectOuter);
-	Property->SetObjectPropertyValue(Slot, Object);
-	if (Object == nullptr)
-	{
-		return false;
-	}
-	FindNextWord();
-	return ReadStructMember(Object, Class, DefaultObjectOuter);
-}
-
-bool FDlgConfigParser::ReadObjectArray(void* Target, const FArrayProperty* Property, UObject* DefaultObjectOuter)
-{
-	const FObjectProperty* Inner = CastField<FObjectProperty>(Property->Inner);
-	FScriptArrayHelper Helper(Property, Property->ContainerPtrToValuePtr<void>(Target));
-	Helper.EmptyValues();
-	if (!FindNextWordAndCheckIfBlockStart() || !FindNextWord())
-	{
-		return false;
-	}
-	for (;;)
-	{
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return true;
-		}
-		if (!bHasValidWord)
-		{
-			return false;
-		}
-		const int32 Index = Helper.AddValue();
-		if (!ReadObjectValue(Helper.GetRawPtr(Index), Inner, DefaultObjectOuter))
-		{
-			return false;
-		}
-	}
-}
-
 bool FDlgConfigParser::ReadPurePropertyBlock(void* Target, const UStruct* StructDefinition, bool bBlockStartActive, UObject* DefaultObjectOuter)
 {
 	if (!bBlockStartActive && !FindNextWordAndCheckIfBlockStart())
 	{
+		SkipValue();
 		return false;
 	}
 	if (BlockDepth >= MaxBlockDepth)
@@ -661,14 +749,21 @@ bool FDlgConfigParser::ReadPurePropertyBlock(void* Target, const UStruct* Struct
 			bClosed = true;
 			break;
 		}
-		const int32 Before = WordStart;
-		if (!ReadProperty(StructDefinition, Target, DefaultObjectOuter) && bHasValidWord && WordStart == Before)
-		{
-			FindNextWord();
-		}
+		ReadProperty(StructDefinition, Target, DefaultObjectOuter);
 	}
 	--BlockDepth;
 	return bClosed;
+}
+
+bool FDlgConfigParser::GetActiveWordAsFloat(float& OutValue) const
+{
+	const FString Word = GetActiveWord();
+	if (Word.IsEmpty() || !Word.IsNumeric())
+	{
+		return false;
+	}
+	OutValue = FCString::Atof(*Word);
+	return true;
 }
 
 bool FDlgConfigParser::GetAsBool() const
@@ -678,8 +773,9 @@ bool FDlgConfigParser::GetAsBool() const
 
 float FDlgConfigParser::GetAsFloat() const
 {
-	const FString Word = GetActiveWord();
-	return Word.IsNumeric() ? FCString::Atof(*Word) : 0.f;
+	float Value = 0.f;
+	GetActiveWordAsFloat(Value);
+	return Value;
 }
 
 int32 FDlgConfigParser::GetAsInt32() const
@@ -693,6 +789,12 @@ int64 FDlgConfigParser::GetAsInt64() const
 {
 	const FString Word = GetActiveWord();
 	return Word.IsNumeric() ? FCString::Strtoi64(*Word, nullptr, 10) : 0;
+}
+
+uint32 FDlgConfigParser::GetAsUInt32() const
+{
+	const int64 Value = GetAsInt64();
+	return Value < 0 ? 0u : (Value > int64(std::numeric_limits<uint32>::max()) ? std::numeric_limits<uint32>::max() : uint32(Value));
 }
 
 FName FDlgConfigParser::GetAsName() const

@@ -6,6 +6,10 @@
 // Words: white space separates them; "{" and "}" starting a word are words of their own; a double quote
 // opens a quoted word that runs to the next lone double quote (a doubled quote inside stands for one);
 // a plain word starting with "//" comments out the rest of its line. A quoted word is never a brace.
+//
+// Bad input: an entry that cannot be read is skipped whole by its shape (a word, a block, or a word and
+// a block) and reading goes on; inside a container an element that cannot be read is skipped the same
+// way. Blocks nest at most MaxBlockDepth deep.
 
 #include "Containers/String.h"
 #include "Internationalization/Text.h"
@@ -17,7 +21,7 @@ class FArrayProperty;
 class FSetProperty;
 class FMapProperty;
 class FObjectProperty;
-class UScriptStruct;
+class FScriptArrayHelper;
 
 class FDlgConfigParser : public IDlgParser
 {
@@ -34,7 +38,12 @@ public:
 	// Reads one entry; false when it could not be read (it has then been skipped) or nothing was left.
 	bool ReadProperty(const UStruct* StructDefinition, void* TargetObject, UObject* DefaultObjectOuter);
 
+	static constexpr int32 MaxBlockDepth = 512;
+
 private:
+	// Where a value of the object kinds is put: the address to fill, or null when nothing can be filled.
+	using FElementInitializer = void* (FDlgConfigParser::*)(void* ValuePtr, UClass* Class, UObject* DefaultObjectOuter);
+
 	void ResetWords();
 	bool FindNextWord();
 	FString GetActiveWord() const;
@@ -42,28 +51,44 @@ private:
 	bool FindNextWordAndCheckIfBlockStart();
 	// With "{" active: moves past its matching "}".
 	void SkipBlock();
+	// Moves past a value that cannot be read: a block whole, any other word; a "}" stays (it closes a block).
+	void SkipValue();
+	// Moves past the rest of an entry that cannot be read, its second word active: that word, and the block after it.
+	void SkipEntryRest();
 
-	bool TryToReadPrimitiveProperty(void* Target, const FProperty* Property);
-	bool TryToReadEnum(void* Target, const FProperty* Property);
+	// Calls Function with each kind of value written as one word, in the order they are tried, until it answers true.
+	template <typename FunctionType>
+	bool ForEachWordKind(FunctionType&& Function);
+
+	// These three answer whether the member is of their kind; bOutRead tells whether its value was read.
+	bool TryToReadPrimitiveProperty(void* Target, const FProperty* Property, bool& bOutRead);
+	template <typename PropertyType, typename ValueType>
+	bool ReadPrimitiveProperty(void* Target, const FProperty* Property, ValueType (FDlgConfigParser::*Getter)() const, bool bCanUseEmptyWord, bool& bOutRead);
+	bool TryToReadEnum(void* Target, const FProperty* Property, bool& bOutRead);
 	bool ReadMap(void* Target, const FMapProperty* Property, UObject* DefaultObjectOuter);
+	bool ReadMapPart(const FProperty* Property, void* ValuePtr, bool bIsValue, UObject* DefaultObjectOuter);
 	bool ReadSet(void* Target, const FSetProperty* Property);
-	bool ReadStructMember(void* ValuePtr, const UStruct* Struct, UObject* DefaultObjectOuter);
-	bool ReadStructArray(void* Target, const FArrayProperty* Property, UObject* DefaultObjectOuter);
-	bool ReadObjectMember(void* Target, const FObjectProperty* Property, UClass* Class, UObject* DefaultObjectOuter);
-	bool ReadObjectArray(void* Target, const FArrayProperty* Property, UObject* DefaultObjectOuter);
-	// One object value at Slot: a quoted path (or "" for null), or a class name and its block.
+	template <typename PropertyType>
+	bool ReadComplexProperty(void* Target, const FProperty* Property, const UStruct* StructDefinition, FElementInitializer OnInitValue, UObject* DefaultObjectOuter);
+	// One element of an array of structures or objects, the active word being its first word.
+	bool ReadComplexElement(FScriptArrayHelper& Helper, const FProperty* Inner, const UStruct* StructDefinition, FElementInitializer OnInitValue, UObject* DefaultObjectOuter);
+	void* OnInitStruct(void* ValuePtr, UClass* Class, UObject* DefaultObjectOuter);
+	void* OnInitObject(void* ValuePtr, UClass* Class, UObject* DefaultObjectOuter);
+	// One object value at Slot in a map: a quoted path (or "" for null), or a class name and its block.
 	bool ReadObjectValue(void* Slot, const FObjectProperty* Property, UObject* DefaultObjectOuter);
 	bool ReadPurePropertyBlock(void* Target, const UStruct* StructDefinition, bool bBlockStartActive, UObject* DefaultObjectOuter);
 
 	// The active word as a value of a word kind; false when the property is of no such kind.
-	bool SetFromActiveWord(const FProperty* Property, void* ValuePtr) const;
+	bool SetFromActiveWord(const FProperty* Property, void* ValuePtr);
 	UObject* LoadReference(const FObjectProperty* Property, UObject* DefaultObjectOuter) const;
-	UClass* FindClass(const UClass* ParentClass, const FString& Word);
+	UClass* FindClass(const FObjectProperty* Property, const FString& Word);
 
+	bool GetActiveWordAsFloat(float& OutValue) const;
 	bool GetAsBool() const;
 	float GetAsFloat() const;
 	int32 GetAsInt32() const;
 	int64 GetAsInt64() const;
+	uint32 GetAsUInt32() const;
 	FName GetAsName() const;
 	FString GetAsString() const { return GetActiveWord(); }
 	FText GetAsText() const;

@@ -191,17 +191,47 @@ bool FDlgConfigWriter::WritePropertyToString(const FProperty* Property, const vo
 		|| WriteSetToString(Property, Container, Indent, LineEnd, Target);
 }
 
-bool FDlgConfigWriter::PrimitiveValueToString(const FProperty* Property, const void* ValuePtr, FString& OutWord) const
+namespace
 {
-	if (const FBoolProperty* Bool = CastField<FBoolProperty>(Property)) { OutWord = BoolToString(Bool->GetPropertyValue(ValuePtr)); return true; }
-	if (Property->IsA<FIntProperty>()) { OutWord = IntToString(int64(*static_cast<const int32*>(ValuePtr))); return true; }
-	if (Property->IsA<FInt64Property>()) { OutWord = IntToString(*static_cast<const int64*>(ValuePtr)); return true; }
-	if (Property->IsA<FUInt32Property>()) { OutWord = IntToString(int64(*static_cast<const uint32*>(ValuePtr))); return true; }
-	if (Property->IsA<FFloatProperty>()) { OutWord = FloatToString(*static_cast<const float*>(ValuePtr)); return true; }
-	if (Property->IsA<FStrProperty>()) { OutWord = StringToString(*static_cast<const FString*>(ValuePtr)); return true; }
-	if (Property->IsA<FNameProperty>()) { OutWord = NameToString(*static_cast<const FName*>(ValuePtr)); return true; }
-	if (Property->IsA<FTextProperty>()) { OutWord = TextToString(*static_cast<const FText*>(ValuePtr)); return true; }
-	return false;
+	template <typename InPropertyType>
+	struct TPrimitiveKind
+	{
+		using PropertyType = InPropertyType;
+	};
+}
+
+// The word kinds in the order they are tried; 32-bit values go through the 64-bit integer converter.
+template <typename FunctionType>
+bool FDlgConfigWriter::ForEachPrimitiveKind(FunctionType&& Function) const
+{
+	return Function(TPrimitiveKind<FBoolProperty>(), BoolToString)
+		|| Function(TPrimitiveKind<FIntProperty>(), IntToString)
+		|| Function(TPrimitiveKind<FInt64Property>(), IntToString)
+		|| Function(TPrimitiveKind<FUInt32Property>(), IntToString)
+		|| Function(TPrimitiveKind<FFloatProperty>(), FloatToString)
+		|| Function(TPrimitiveKind<FStrProperty>(), StringToString)
+		|| Function(TPrimitiveKind<FNameProperty>(), NameToString)
+		|| Function(TPrimitiveKind<FTextProperty>(), TextToString);
+}
+
+template <typename PropertyType, typename ValueType>
+bool FDlgConfigWriter::WritePrimitiveElementToStringTemplated(const FProperty* Property, const void* Container, bool bIsElement, const std::function<FString(const ValueType&)>& Converter,
+	const FString& Indent, const FString& LineEnd, FString& Target) const
+{
+	const PropertyType* Typed = CastField<PropertyType>(Property);
+	if (Typed == nullptr)
+	{
+		return false;
+	}
+	Target += Indent;
+	if (!bIsElement)
+	{
+		Target += Property->GetName();
+		Target += Space;
+	}
+	Target += Converter(Typed->GetPropertyValue(Typed->template ContainerPtrToValuePtr<void>(Container)));
+	Target += LineEnd;
+	return true;
 }
 
 bool FDlgConfigWriter::WritePrimitiveElementToString(const FProperty* Property, const void* Container, bool bIsElement, const FString& Indent, const FString& LineEnd, FString& Target)
@@ -210,18 +240,12 @@ bool FDlgConfigWriter::WritePrimitiveElementToString(const FProperty* Property, 
 	{
 		return false;
 	}
-	const void* ValuePtr = Property->ContainerPtrToValuePtr<void>(Container);
-	FString Word;
-	if (PrimitiveValueToString(Property, ValuePtr, Word))
+	const bool bWritten = ForEachPrimitiveKind([&](auto Kind, const auto& Converter)
 	{
-		Target += Indent;
-		if (!bIsElement)
-		{
-			Target += Property->GetName();
-			Target += Space;
-		}
-		Target += Word;
-		Target += LineEnd;
+		return WritePrimitiveElementToStringTemplated<typename decltype(Kind)::PropertyType>(Property, Container, bIsElement, Converter, Indent, LineEnd, Target);
+	});
+	if (bWritten)
+	{
 		return true;
 	}
 
@@ -232,7 +256,7 @@ bool FDlgConfigWriter::WritePrimitiveElementToString(const FProperty* Property, 
 	}
 	// Named by the enumerator whose value is stored, so enumerations with gaps read back.
 	const UEnum* Enum = EnumProperty->GetEnum();
-	const int64 Value = EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(ValuePtr);
+	const int64 Value = EnumProperty->GetUnderlyingProperty()->GetSignedIntPropertyValue(EnumProperty->ContainerPtrToValuePtr<void>(Container));
 	const int32 Index = Enum ? Enum->GetIndexByValue(Value) : INDEX_NONE;
 	const FName EnumeratorName = Index != INDEX_NONE ? Enum->GetNameByIndex(Index) : FName(NAME_None);
 	Target += Indent;
@@ -243,14 +267,16 @@ bool FDlgConfigWriter::WritePrimitiveElementToString(const FProperty* Property, 
 	return true;
 }
 
-bool FDlgConfigWriter::WritePrimitiveArrayToString(const FProperty* Property, const void* Container, const FString& Indent, const FString& LineEnd, FString& Target)
+template <typename PropertyType, typename ValueType>
+bool FDlgConfigWriter::WritePrimitiveArrayToStringTemplated(const FArrayProperty* Property, const void* Container, const std::function<FString(const ValueType&)>& Converter,
+	const FString& Indent, const FString& LineEnd, FString& Target) const
 {
-	const FArrayProperty* Array = CastField<FArrayProperty>(Property);
-	if (Array == nullptr || Array->Inner == nullptr || !IsWordKind(Array->Inner) || Container == nullptr)
+	const PropertyType* Inner = CastField<PropertyType>(Property->Inner);
+	if (Inner == nullptr || Container == nullptr)
 	{
 		return false;
 	}
-	FScriptArrayHelper Helper(Array, Array->ContainerPtrToValuePtr<void>(Container));
+	FScriptArrayHelper Helper(Property, Property->ContainerPtrToValuePtr<void>(Container));
 	if (Helper.Num() == 0 && bSkipEmptyContainers)
 	{
 		return true;
@@ -258,16 +284,27 @@ bool FDlgConfigWriter::WritePrimitiveArrayToString(const FProperty* Property, co
 	Target += Indent;
 	Target += Property->GetName();
 	Target += TEXT(" { ");
-	FString Word;
 	for (int32 Index = 0; Index < Helper.Num(); ++Index)
 	{
-		PrimitiveValueToString(Array->Inner, Helper.GetRawPtr(Index), Word);
-		Target += Word;
+		Target += Converter(Inner->GetPropertyValue(Helper.GetRawPtr(Index)));
 		Target += Space;
 	}
 	Target += TEXT("}");
 	Target += LineEnd;
 	return true;
+}
+
+bool FDlgConfigWriter::WritePrimitiveArrayToString(const FProperty* Property, const void* Container, const FString& Indent, const FString& LineEnd, FString& Target)
+{
+	const FArrayProperty* Array = CastField<FArrayProperty>(Property);
+	if (Array == nullptr || Array->Inner == nullptr)
+	{
+		return false;
+	}
+	return ForEachPrimitiveKind([&](auto Kind, const auto& Converter)
+	{
+		return WritePrimitiveArrayToStringTemplated<typename decltype(Kind)::PropertyType>(Array, Container, Converter, Indent, LineEnd, Target);
+	});
 }
 
 bool FDlgConfigWriter::WriteSetToString(const FProperty* Property, const void* Container, const FString& Indent, const FString& LineEnd, FString& Target)

@@ -49,8 +49,15 @@ private:
 	FString GetNameWithoutPrefix(const FProperty* Property, const UObject* Object) const;
 	FString GetStringWithoutPrefix(const FString& Name) const;
 
-	// The value of one primitive element as a word; false when the property is of no primitive kind.
-	bool PrimitiveValueToString(const FProperty* Property, const void* ValuePtr, FString& OutWord) const;
+	// Calls Function with each kind of value written as one word and its converter, until it answers true.
+	template <typename FunctionType>
+	bool ForEachPrimitiveKind(FunctionType&& Function) const;
+	template <typename PropertyType, typename ValueType>
+	bool WritePrimitiveElementToStringTemplated(const FProperty* Property, const void* Container, bool bIsElement, const std::function<FString(const ValueType&)>& Converter,
+		const FString& Indent, const FString& LineEnd, FString& Target) const;
+	template <typename PropertyType, typename ValueType>
+	bool WritePrimitiveArrayToStringTemplated(const FArrayProperty* Property, const void* Container, const std::function<FString(const ValueType&)>& Converter,
+		const FString& Indent, const FString& LineEnd, FString& Target) const;
 	// The members of a structure in writing order: primitives, primitive containers, other values, other containers.
 	TSharedRef<const TArray<const FProperty*>> GetMembersInWritingOrder(const UStruct* StructDefinition);
 	void WriteReference(const FProperty* Property, const UObject* Object, bool bIsElement, const FString& Indent, const FString& LineEnd, FString& Target) const;

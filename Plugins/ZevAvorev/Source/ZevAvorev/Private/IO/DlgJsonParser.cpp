@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <limits>
-#include <new>
 
 #include "Internationalization/Culture.h"
 #include "Internationalization/Internationalization.h"
 #include "Internationalization/Text.h"
+#include "IO/DlgScratchValue.h"
 #include "JsonObjectWrapper.h"
 #include "Misc/CString.h"
 #include "Misc/DateTime.h"
@@ -121,22 +121,6 @@ namespace
 		StoreInteger(Underlying, ValuePtr, Number);
 		return true;
 	}
-
-	// Uninitialised memory for one value of a given size and alignment.
-	class FScratch
-	{
-	public:
-		FScratch(int32 Size, int32 Alignment)
-			: Alignment(Alignment < 1 ? 1 : Alignment), Memory(::operator new(SIZE_T(Size < 1 ? 1 : Size), std::align_val_t(this->Alignment))) {}
-		~FScratch() { ::operator delete(Memory, std::align_val_t(Alignment)); }
-		FScratch(const FScratch&) = delete;
-		FScratch& operator=(const FScratch&) = delete;
-		uint8* Get() const { return static_cast<uint8*>(Memory); }
-
-	private:
-		int32 Alignment;
-		void* Memory;
-	};
 }
 
 void FDlgJsonParser::InitializeParser(const FString& FilePath)
@@ -377,7 +361,7 @@ bool FDlgJsonParser::ReadSet(const TSharedPtr<FJsonValue>& JsonValue, const FSet
 	FProperty* Element = Property->ElementProp;
 	FScriptSetHelper Helper(Property, ValuePtr);
 	Helper.EmptyElements(Items->Num());
-	FScratch Scratch(Element->GetSize(), Element->GetMinAlignment());
+	FDlgScratchValue Scratch(Element->GetSize(), Element->GetMinAlignment());
 	bool bAllRead = true;
 	for (const TSharedPtr<FJsonValue>& Item : *Items)
 	{
@@ -406,7 +390,7 @@ bool FDlgJsonParser::ReadMap(const TSharedPtr<FJsonValue>& JsonValue, const FMap
 	FProperty* ValueProperty = Property->ValueProp;
 	FScriptMapHelper Helper(Property, ValuePtr);
 	Helper.EmptyValues((*Object)->Values.Num());
-	FScratch Pair(Property->PairSize, Property->PairAlignment);
+	FDlgScratchValue Pair(Property->PairSize, Property->PairAlignment);
 	bool bAllRead = true;
 	for (const auto& Member : (*Object)->Values)
 	{
