@@ -86,10 +86,23 @@ public:
 	// Rebuilds the participant data, the speaker states and the participant classes from the graph.
 	void UpdateAndRefreshData(bool bUpdateTextsNamespacesAndKeys = false);
 
+	// The path, without extension, of the text files of the asset at AssetPathName ("/Game/A/B.B"):
+	// under the project's content directory, or a project plug-in's; empty for a path whose parts a
+	// package name could not hold, so that no text file ever lies outside a content root.
+	static FString GetTextFilePathNameFromAssetPathName(const FString& AssetPathName);
+	// This asset's text file path, with the format's extension when asked (None and All have none).
+	FString GetTextFilePathName(EDlgDialogueTextFormat TextFormat, bool bAddExtension = true) const;
+
 	// Writes this dialogue's text file(s) in that format.
 	void ExportToFileFormat(EDlgDialogueTextFormat TextFormat) const;
-	// Replaces this dialogue's content with that of its text file(s) in that format.
+	// Replaces this dialogue's content with that of its text file(s) in that format. A file that is
+	// missing or cannot be read leaves the dialogue as it was.
 	void ImportFromFileFormat(EDlgDialogueTextFormat TextFormat);
+
+	// Deletes the text file with that extension; false when there was none or it could not be deleted.
+	bool DeleteTextFileForExtension(const FString& FileExtension) const;
+	// Deletes the text files of every known extension; true only when each of them existed and went.
+	bool DeleteAllTextFiles() const;
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue")
 	FString GetDialogueName() const { return GetName(); }
@@ -258,6 +271,10 @@ protected:
 	void AddConditionsDataFromNodeEdges(const UDlgNode* Node, int32 NodeIndex);
 
 	void RegenerateGUID();
+	// Reads the text file at Path in that format into this dialogue; false when nothing could be read.
+	bool ReadTextFile(EDlgDialogueTextFormat TextFormat, const FString& Path);
+	// A new GUID when any other loaded dialogue has this one's.
+	void RenewGUIDIfTakenByAnotherDialogue();
 	// Reports edges whose target lies outside Nodes, and null nodes.
 	void CheckEdgeTargets() const;
 
