@@ -14,6 +14,7 @@
 #include "Serialization/MemoryWriter.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevSettings.h"
 
 
 namespace
@@ -39,6 +40,21 @@ namespace
 			int32 Count = 0;
 			ForEachNew([&](const FMessageLogEntry& Entry) { Count += Entry.Text.Contains(Text, ESearchCase::CaseSensitive) ? 1 : 0; });
 			return Count;
+		}
+
+		// The position, among the new reports, of the first one containing Text; -1 for none.
+		int32 FirstContaining(const TCHAR* Text) const
+		{
+			int32 Position = 0;
+			int32 Found = INDEX_NONE;
+			ForEachNew([&](const FMessageLogEntry& Entry) {
+				if (Found == INDEX_NONE && Entry.Text.Contains(Text, ESearchCase::CaseSensitive))
+				{
+					Found = Position;
+				}
+				++Position;
+			});
+			return Found;
 		}
 
 	private:
@@ -296,6 +312,57 @@ TEST_F(DialogueTests, LoadUpgradesByCustomVersion)
 		EXPECT_TRUE(Dialogue->HasGUID()) << "version " << Shown;
 		EXPECT_TRUE(FAccess::LoadedOrSavedOf(*Dialogue)) << "version " << Shown;
 	}
+}
+
+TEST_F(DialogueTests, LoadImportsOrRefreshesByVersionAndTextFormat)
+{
+	// Each refresh reports once the enter condition that names no participant in a node without owner;
+	// each import attempt reports that the asset has no text file.
+	const TCHAR* RefreshReport = TEXT("GetParticipantDataEntry - ");
+	const TCHAR* ImportReport = TEXT("ImportFromFileFormat - ");
+	struct FCase
+	{
+		TOptional<int32> Version;
+		EDlgDialogueTextFormat Format;
+		int32 Imports;
+		int32 Refreshes;
+	};
+	const FCase Cases[] = {
+		{{}, EDlgDialogueTextFormat::None, 0, 2}, {0, EDlgDialogueTextFormat::None, 0, 2},
+		{{}, EDlgDialogueTextFormat::JSON, 1, 1}, {0, EDlgDialogueTextFormat::JSON, 1, 1},
+		{1, EDlgDialogueTextFormat::JSON, 0, 1}, {10, EDlgDialogueTextFormat::JSON, 0, 1}, {10, EDlgDialogueTextFormat::None, 0, 1},
+		{11, EDlgDialogueTextFormat::JSON, 0, 0}, {12, EDlgDialogueTextFormat::JSON, 0, 0}, {12, EDlgDialogueTextFormat::None, 0, 0},
+	};
+
+	UZevAvorevSettings* Settings = GetMutableDefault<UZevAvorevSettings>();
+	const EDlgDialogueTextFormat SavedFormat = Settings->DialogueTextFormat;
+	FScopedLogCapture Silence(true);
+	for (const FCase& Case : Cases)
+	{
+		const int32 Shown = Case.Version.IsSet() ? Case.Version.GetValue() : -1;
+		Settings->DialogueTextFormat = Case.Format;
+		const FDialogueReports Reports;
+		UDlgDialogue* Dialogue = FDlgTestBuilder::LoadDialogue(Case.Version, [](FDlgTestBuilder& Builder) {
+			FDlgCondition Unowned;
+			Unowned.ConditionType = EDlgConditionType::BoolCall;
+			Builder.AddNode()->SetNodeEnterConditions({Unowned});
+		});
+		EXPECT_EQ(Reports.CountContaining(ImportReport), Case.Imports) << "version " << Shown << " format " << int(Case.Format);
+		EXPECT_EQ(Reports.CountContaining(RefreshReport), Case.Refreshes) << "version " << Shown << " format " << int(Case.Format);
+		if (Case.Imports > 0)
+		{
+			// The import comes first, then the refresh of old versions.
+			EXPECT_LT(Reports.FirstContaining(ImportReport), Reports.FirstContaining(RefreshReport)) << "version " << Shown;
+
+			// The same object loaded again does not import again; the refresh of old versions runs again.
+			const FDialogueReports Again;
+			Dialogue->PostLoad();
+			EXPECT_EQ(Again.CountContaining(ImportReport), 0) << "version " << Shown;
+			EXPECT_EQ(Again.CountContaining(RefreshReport), 1) << "version " << Shown;
+		}
+		EXPECT_TRUE(Dialogue->HasGUID()) << "version " << Shown;
+	}
+	Settings->DialogueTextFormat = SavedFormat;
 }
 
 TEST_F(DialogueTests, LegacyStartNodeAlreadyListedIsNotAddedTwice)

@@ -230,6 +230,9 @@ namespace
 
 TEST_F(FlowNodeTests, NodeClassesAreConcreteEditInlineAndSelectorChecksItsChildren)
 {
+	// The abstract base stands directly on UObject.
+	EXPECT_EQ(UDlgNode::StaticClass()->GetSuperClass(), UObject::StaticClass());
+	EXPECT_TRUE(UDlgNode::StaticClass()->HasAllClassFlags(CLASS_Abstract | CLASS_EditInlineNew));
 	for (UClass* Class : {UDlgNode_Start::StaticClass(), UDlgNode_End::StaticClass(), UDlgNode_Proxy::StaticClass(), UDlgNode_Selector::StaticClass()})
 	{
 		EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract)) << StringConv::FStringToUTF8(Class->GetName());

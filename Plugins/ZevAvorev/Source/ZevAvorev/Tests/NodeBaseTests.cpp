@@ -306,6 +306,12 @@ TEST_F(NodeBaseTests, EntryRestrictions)
 	Fails->bResult = true;
 	EXPECT_TRUE(Counting->IsNodeEnterable(1, {}));
 	EXPECT_EQ(Counting->VisitTests, 1);
+
+	// A restriction value outside the enumeration restricts nothing and asks no history.
+	PerContext->SetEnterRestriction(static_cast<EDlgEntryRestriction>(9));
+	EXPECT_TRUE(First->IsNodeEnterable(2, {}));
+	EXPECT_TRUE(Counting->IsNodeEnterable(2, {}));
+	EXPECT_EQ(Counting->VisitTests, 1);
 }
 
 TEST_F(NodeBaseTests, NoSatisfiedChildBehavior)

@@ -114,7 +114,8 @@ bool UDlgNode::CheckNodeEnterConditions(const UDlgContext& Context, TSet<const U
 		return false;
 	}
 
-	if (EnterRestriction != EDlgEntryRestriction::None)
+	// Any other value (one read from a file) restricts nothing, as None does.
+	if (EnterRestriction == EDlgEntryRestriction::Once || EnterRestriction == EDlgEntryRestriction::OncePerContext)
 	{
 		const bool bLocalHistory = EnterRestriction == EDlgEntryRestriction::OncePerContext;
 		const int32 NodeIndex = Context.GetNodeIndexForGUID(NodeGUID);

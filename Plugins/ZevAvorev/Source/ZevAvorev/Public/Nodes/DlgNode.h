@@ -10,11 +10,11 @@
 #include "DlgCondition.h"
 #include "DlgEdge.h"
 #include "DlgEvent.h"
-#include "DlgObject.h"
 #include "DlgTextArgument.h"
 #include "Internationalization/Text.h"
 #include "Misc/Guid.h"
 #include "UObject/NameTypes.h"
+#include "UObject/Object.h"
 #include "DlgNode.generated.h"
 
 class UDialogueWave;
@@ -36,7 +36,7 @@ enum class EDlgEntryRestriction : uint8
 };
 
 UCLASS(Abstract, EditInlineNew, BlueprintType)
-class ZEVAVOREV_API UDlgNode : public UDlgObject
+class ZEVAVOREV_API UDlgNode : public UObject
 {
 	GENERATED_BODY()
 
