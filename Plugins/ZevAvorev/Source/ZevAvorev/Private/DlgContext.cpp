@@ -3,6 +3,7 @@
 #include "DlgDialogue.h"
 #include "DlgParticipantData.h"
 #include "Logging/DlgLogger.h"
+#include "Net/UnrealNetwork.h"
 #include "Nodes/DlgNode.h"
 
 const FDlgEdgeData& FDlgEdgeData::GetInvalidEdge()
@@ -11,14 +12,27 @@ const FDlgEdgeData& FDlgEdgeData::GetInvalidEdge()
 	return InvalidEdgeData;
 }
 
+UDlgContext::~UDlgContext() = default;
+
 void UDlgContext::PostInitProperties()
 {
 	Super::PostInitProperties();
 }
 
+void UDlgContext::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
+{
+	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
+	DOREPLIFETIME(UDlgContext, Dialogue);
+	DOREPLIFETIME(UDlgContext, SerializedParticipants);
+}
+
 void UDlgContext::SetNodeVisited(int32 NodeIndex, const FGuid& NodeGUID)
 {
-	FDlgMemory::GetInstance().SetNodeVisited(Dialogue ? Dialogue->GetGUID() : FGuid(), NodeIndex, NodeGUID);
+	// Without a dialogue there is no GUID to keep the visit under in the memory; the local record stays.
+	if (Dialogue)
+	{
+		FDlgMemory::GetInstance().SetNodeVisited(Dialogue->GetGUID(), NodeIndex, NodeGUID);
+	}
 	History.Add(NodeIndex, NodeGUID);
 }
 
@@ -28,12 +42,18 @@ bool UDlgContext::IsNodeVisited(int32 NodeIndex, const FGuid& NodeGUID, bool bLo
 	{
 		return History.Contains(NodeIndex, NodeGUID);
 	}
-	return FDlgMemory::GetInstance().IsNodeVisited(Dialogue ? Dialogue->GetGUID() : FGuid(), NodeIndex, NodeGUID);
+	return Dialogue && FDlgMemory::GetInstance().IsNodeVisited(Dialogue->GetGUID(), NodeIndex, NodeGUID);
 }
 
 FDlgNodeSavedData& UDlgContext::GetNodeSavedData(const FGuid& NodeGUID)
 {
-	FDlgHistory& DialogueHistory = FDlgMemory::GetInstance().FindOrAddEntry(Dialogue ? Dialogue->GetGUID() : FGuid());
+	if (!Dialogue)
+	{
+		// Never an entry of the memory: data kept without a dialogue would land under the zero GUID.
+		ScratchNodeSavedData = FDlgNodeSavedData();
+		return ScratchNodeSavedData;
+	}
+	FDlgHistory& DialogueHistory = FDlgMemory::GetInstance().FindOrAddEntry(Dialogue->GetGUID());
 	return DialogueHistory.GetNodeData(NodeGUID);
 }
 

@@ -1,18 +1,33 @@
 #pragma once
 
-// Fixtures of the walk tests: a native participant that answers integer values and records the
+// Fixtures of the context tests: a native participant that answers integer values and records the
 // events it receives (in one log shared by all participants, so that order across them shows), a
-// custom condition that counts its calls, a context that counts its visit tests, and a sound that is
-// not a sound wave.
+// custom condition that counts its calls, a context that counts its visit tests, a sound that is not a
+// sound wave, a node whose data the queries read, a class derived from the end node, and a small
+// dialogue builder for starting and resuming.
+
+#include <initializer_list>
 
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/String.h"
 #include "DlgConditionCustom.h"
 #include "DlgContext.h"
+#include "DlgDialogue.h"
 #include "DlgDialogueParticipant.h"
+#include "DlgNodeData.h"
+#include "DlgTestBuilder.h"
+#include "Engine/Texture2D.h"
+#include "Internationalization/Text.h"
+#include "Misc/OutputDeviceCapture.h"
+#include "Nodes/DlgNode.h"
+#include "Nodes/DlgNode_End.h"
+#include "Sound/DialogueWave.h"
 #include "Sound/SoundBase.h"
 #include "UObject/Object.h"
+#include "UObject/Package.h"
+#include "UObject/ScriptClassBuilder.h"
+#include "UObject/UObjectGlobals.h"
 #include "ContextTestTypes.generated.h"
 
 UCLASS()
@@ -38,6 +53,17 @@ public:
 		return true;
 	}
 
+	FText GetParticipantDisplayName_Implementation(FName ActiveSpeaker) const override
+	{
+		return FText::FromString(ParticipantName.ToString() + TEXT(" as ") + ActiveSpeaker.ToString());
+	}
+
+	UTexture2D* GetParticipantIcon_Implementation(FName ActiveSpeaker, FName ActiveSpeakerState) const override
+	{
+		IconRequests.Add(ActiveSpeaker.ToString() + TEXT(":") + ActiveSpeakerState.ToString());
+		return Icon;
+	}
+
 	// Every event received by any participant, as "Name:Event" or "Name:Value=N".
 	static TArray<FString>& EventLog()
 	{
@@ -47,6 +73,12 @@ public:
 
 	FName ParticipantName;
 	TMap<FName, int32> Ints;
+
+	UPROPERTY()
+	UTexture2D* Icon = nullptr;
+
+	// "Speaker:State" of every icon request.
+	mutable TArray<FString> IconRequests;
 };
 
 UCLASS()
@@ -86,10 +118,162 @@ class UDlgContextTestSound : public USoundBase
 	GENERATED_BODY()
 };
 
+// A node that answers the active-node queries from fields tests set.
+UCLASS()
+class UDlgContextTestQueryNode : public UDlgTestNode
+{
+	GENERATED_BODY()
+
+public:
+	const FText& GetNodeText() const override { return Text; }
+	FName GetSpeakerState() const override { return SpeakerState; }
+	UDialogueWave* GetNodeVoiceDialogueWave() const override { return DialogueWave; }
+	UObject* GetNodeGenericData() const override { return GenericData; }
+	UDlgNodeData* GetNodeData() const override { return NodeData; }
+
+	FText Text;
+	FName SpeakerState;
+
+	UPROPERTY()
+	UDialogueWave* DialogueWave = nullptr;
+
+	UPROPERTY()
+	UObject* GenericData = nullptr;
+
+	UPROPERTY()
+	UDlgNodeData* NodeData = nullptr;
+};
+
+UCLASS()
+class UDlgContextTestDerivedEndNode : public UDlgNode_End
+{
+	GENERATED_BODY()
+};
+
+// The protected fields of nodes and dialogues that the fixtures fill.
+struct FDlgContextTestNodeAccess : public UDlgNode
+{
+	static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FDlgContextTestNodeAccess::NodeGUID); }
+};
+
+struct FDlgContextTestDialogueAccess : public UDlgDialogue
+{
+	static TMap<FName, FDlgParticipantData>& ParticipantsDataOf(UDlgDialogue& Dialogue)
+	{
+		return Dialogue.*(&FDlgContextTestDialogueAccess::ParticipantsData);
+	}
+};
+
+// A dialogue for starting, choosing and resuming: nodes of any class with an owner, child edges and
+// enter events (each event named EventName and sent to the owner), start nodes, and the participant
+// names the dialogue uses.
+class FDlgContextTestGraph
+{
+public:
+	explicit FDlgContextTestGraph(const TCHAR* Name) : Dialogue(FDlgTestBuilder::NewDialogue(Name)) {}
+
+	template <typename TNode = UDlgTestNode>
+	TNode* Add(FName Owner, std::initializer_list<int32> Targets = {}, const TCHAR* EnterEventName = nullptr)
+	{
+		TNode* Node = NewGraphNode<TNode>(Owner, Targets, EnterEventName);
+		const int32 NodeIndex = FDlgDialogueTestAccess::NodesOf(*Dialogue).Add(Node);
+		FDlgDialogueTestAccess::NodesGUIDToIndexMapOf(*Dialogue).Add(Node->GetGUID(), NodeIndex);
+		return Node;
+	}
+
+	UDlgTestNode* AddStart(std::initializer_list<int32> Targets)
+	{
+		UDlgTestNode* Start = NewGraphNode<UDlgTestNode>(NAME_None, Targets, nullptr);
+		FDlgDialogueTestAccess::StartNodesOf(*Dialogue).Add(Start);
+		return Start;
+	}
+
+	void AddNullStart() { FDlgDialogueTestAccess::StartNodesOf(*Dialogue).Add(nullptr); }
+
+	void UseParticipants(std::initializer_list<const TCHAR*> Names)
+	{
+		for (const TCHAR* Name : Names)
+		{
+			FDlgContextTestDialogueAccess::ParticipantsDataOf(*Dialogue).Add(FName(Name));
+		}
+	}
+
+	UDlgDialogue* Dialogue;
+
+private:
+	template <typename TNode>
+	TNode* NewGraphNode(FName Owner, std::initializer_list<int32> Targets, const TCHAR* EnterEventName)
+	{
+		TNode* Node = NewObject<TNode>(Dialogue);
+		FDlgContextTestNodeAccess::GUIDOf(*Node) = FGuid::NewGuid();
+		Node->SetNodeParticipantName(Owner);
+		for (const int32 Target : Targets)
+		{
+			Node->AddNodeChild(FDlgEdge(Target));
+		}
+		if (EnterEventName)
+		{
+			FDlgEvent Event;
+			Event.ParticipantName = Owner;
+			Event.EventName = EnterEventName;
+			Node->SetNodeEnterEvents({Event});
+		}
+		return Node;
+	}
+};
+
+// Participants of every kind the checks tell apart. Script participants answer the name held in their
+// ParticipantName variable.
+struct FDlgContextTestParticipants
+{
+	static UDlgContextTestParticipant* Native(const TCHAR* Name)
+	{
+		UDlgContextTestParticipant* Participant = NewObject<UDlgContextTestParticipant>(GetTransientPackage());
+		Participant->ParticipantName = Name;
+		return Participant;
+	}
+
+	static UObject* Script(const TCHAR* Name)
+	{
+		UClass* Class = ScriptClass();
+		UObject* Participant = NewObject<UObject>(GetTransientPackage(), Class);
+		*Class->FindPropertyByName(TEXT("ParticipantName"))->ContainerPtrToValuePtr<FName>(Participant) = Name;
+		return Participant;
+	}
+
+	static UClass* ScriptClass()
+	{
+		static UClass* Class = nullptr;
+		if (!Class)
+		{
+			UPackage* Package = CreatePackage(TEXT("/Game/Tests/Context/BP_ContextParticipant"));
+			Package->AddToRoot();
+			FScriptClassBuilder Builder(Package, TEXT("BP_ContextParticipant_C"), UObject::StaticClass());
+			Builder.Implements(UDlgDialogueParticipant::StaticClass());
+			Builder.AddVariable<FName>(TEXT("ParticipantName"), NAME_None);
+			Builder.AddFunction(TEXT("GetParticipantName"), [](UObject* Self, void* Parms) {
+				const UFunction* Signature = UDlgDialogueParticipant::StaticClass()->FindFunctionByName(TEXT("GetParticipantName"));
+				*Signature->FindPropertyByName(TEXT("ReturnValue"))->ContainerPtrToValuePtr<FName>(Parms) =
+					*Self->GetClass()->FindPropertyByName(TEXT("ParticipantName"))->ContainerPtrToValuePtr<FName>(Self);
+			});
+			Class = Builder.Build();
+			Class->AddToRoot();
+		}
+		return Class;
+	}
+};
+
+// The plug-in's reports in a capture: its errors and warnings, without the message log's summaries.
+inline int32 CountDialogueReports(const FScopedLogCapture& Capture)
+{
+	return Capture.CountLines(ELogVerbosity::Error) + Capture.CountLines(ELogVerbosity::Warning);
+}
+
 // The context's protected fields: what starting or resuming a dialogue would set.
 struct FDlgContextTestAccess : public UDlgContext
 {
 	static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::Dialogue); }
 	static TArray<UObject*>& SerializedParticipantsOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::SerializedParticipants); }
 	static FDlgHistory& HistoryOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::History); }
+	static int32& ActiveNodeIndexOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::ActiveNodeIndex); }
 };
