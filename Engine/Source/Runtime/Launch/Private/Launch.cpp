@@ -7,14 +7,17 @@
 #include "EngineGlobals.h"
 #include "GameMapsSettings.h"
 #include "HAL/IConsoleManager.h"
+#include "Interfaces/IPluginManager.h"
 #include "Logging/LogMacros.h"
 #include "Misc/App.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
+#include "Misc/CoreMisc.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Misc/Parse.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
+#include "ProjectDescriptor.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -29,13 +32,15 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 
-// Modules are static libraries; naming each one here keeps its registration in the link.
-static const TCHAR* const LinkedModuleNames[] = {
+// The engine's modules, all started at boot. The project's and the plug-ins' modules start when their
+// descriptors (Quorin.uproject, Plugins/*/*.uplugin) say.
+static const TCHAR* const EngineModuleNames[] = {
 	TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings"),
-	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"), TEXT("GameplayAbilities"), TEXT("InputCore"), TEXT("Quorin"),
+	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"), TEXT("GameplayAbilities"), TEXT("InputCore"),
 };
 
-static void LinkEngineModules()
+// Modules are static libraries; naming each one here keeps its registration in the link.
+static void LinkModules()
 {
 	LINK_MODULE(Core);
 	LINK_MODULE(Json);
@@ -50,6 +55,7 @@ static void LinkEngineModules()
 	LINK_MODULE(GameplayAbilities);
 	LINK_MODULE(InputCore);
 	LINK_MODULE(Quorin);
+	LINK_MODULE(ZevAvorev);
 }
 
 namespace
@@ -112,6 +118,8 @@ namespace
 	};
 
 	bool GIsRequestingExit = false;
+	// Set by "open"; the map changes at the start of the next frame, outside any console line.
+	FString GPendingMapName;
 
 	UClass* FindGameInstanceClass()
 	{
@@ -153,7 +161,101 @@ namespace
 	void RunConsoleLine(const FString& Line, UWorld* World)
 	{
 		if (Line.TrimStartAndEnd().IsEmpty()) { return; }
+		// Modules may claim a line first (a bare number answers a running dialogue, for one).
+		if (FSelfRegisteringExec::StaticExec(World, *Line, *GLog)) { return; }
 		IConsoleManager::Get().ProcessUserConsoleInput(*Line, *GLog, World);
+	}
+
+	bool LoadEngineModules()
+	{
+		for (const TCHAR* Name : EngineModuleNames)
+		{
+			if (!FModuleManager::Get().LoadModule(Name))
+			{
+				UE_LOG(LogLaunch, Error, TEXT("The engine module %s could not be started"), Name);
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// A folder without a project file plays content only; a project file that cannot be read stops the game.
+	bool ReadProjectDescriptor(FProjectDescriptor& OutProject)
+	{
+		const FString ProjectFile = FPaths::GetProjectFilePath();
+		if (!FPaths::FileExists(ProjectFile))
+		{
+			UE_LOG(LogLaunch, Log, TEXT("No project file at %s: no project modules are loaded"), *ProjectFile);
+			return true;
+		}
+		FText FailReason;
+		if (!OutProject.Load(ProjectFile, FailReason))
+		{
+			UE_LOG(LogLaunch, Error, TEXT("The project file %s cannot be read: %s"), *ProjectFile, *FailReason.ToString());
+			return false;
+		}
+		return true;
+	}
+
+	// The plug-ins' modules of the phase, then the project's, as the engine orders them.
+	bool LoadModulesForPhase(ELoadingPhase::Type Phase, const FProjectDescriptor& Project)
+	{
+		bool bLoaded = IPluginManager::Get().LoadModulesForEnabledPlugins(Phase);
+		TMap<FName, EModuleLoadResult> Errors;
+		FModuleDescriptor::LoadModulesForPhase(Phase, Project.Modules, Errors);
+		for (const TPair<FName, EModuleLoadResult>& Error : Errors)
+		{
+			UE_LOG(LogLaunch, Error, TEXT("The project module %s could not be started"), *Error.Key.ToString());
+			bLoaded = false;
+		}
+		return bLoaded;
+	}
+
+	bool LoadModulesUpTo(ELoadingPhase::Type LastPhase, const FProjectDescriptor& Project)
+	{
+		for (int32 Phase = ELoadingPhase::EarliestPossible; Phase <= LastPhase; ++Phase)
+		{
+			if (!LoadModulesForPhase(ELoadingPhase::Type(Phase), Project)) { return false; }
+		}
+		return true;
+	}
+
+	void RequestOpenMap(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 1)
+		{
+			UE_LOG(LogLaunch, Warning, TEXT("Usage: open <Map>, e.g. open Entry"));
+			return;
+		}
+		GPendingMapName = Args[0];
+	}
+
+	// The map change: the game's world gives way to a new world with the map, as at start-up.
+	UWorld* OpenMap(UWorld* OldWorld, const FString& MapName)
+	{
+		FString Filename;
+		if (!FMapLoader::TryConvertMapNameToFilename(MapName, Filename) || !FPaths::FileExists(Filename))
+		{
+			UE_LOG(LogLaunch, Warning, TEXT("open: there is no map '%s'; the current map stays"), *MapName);
+			return OldWorld;
+		}
+		FWorldContext* Context = GEngine ? GEngine->GetWorldContextFromWorld(OldWorld) : nullptr;
+		if (!Context)
+		{
+			UE_LOG(LogLaunch, Error, TEXT("open: the world has no world context; the current map stays"));
+			return OldWorld;
+		}
+		UGameInstance* GameInstance = OldWorld->GetGameInstance();
+		OldWorld->SetGameInstance(nullptr);
+		OldWorld->DestroyWorld(false);
+		UWorld* World = UWorld::CreateWorld(EWorldType::Game, false);
+		World->SetGameInstance(GameInstance);
+		Context->SetCurrentWorld(World);
+		FMapLoader::LoadMap(World, MapName);
+		World->BeginPlay();
+		// What the old map held goes now, as it does when a map is left.
+		CollectGarbage();
+		return World;
 	}
 
 	void ShowPrompt(bool bInteractive)
@@ -181,6 +283,11 @@ namespace
 		bool bPrompted = false;
 		while (!GIsRequestingExit)
 		{
+			if (!GPendingMapName.IsEmpty())
+			{
+				World = OpenMap(World, GPendingMapName);
+				GPendingMapName.Reset();
+			}
 			World->Tick(LEVELTICK_All, FixedDeltaSeconds);
 			++Frames;
 			if (NextExecCmd < Lines.Num())
@@ -213,16 +320,12 @@ namespace
 		FCommandLine::Set(CommandLine);
 		FApp::SetUnattended(FParse::Param(FCommandLine::Get(), TEXT("Unattended")));
 
-		LinkEngineModules();
+		LinkModules();
 		FConfigCacheIni::InitializeConfigSystem();
-		FModuleManager::Get().LoadAllRegisteredModules();
-		for (const TCHAR* Name : LinkedModuleNames)
+		FProjectDescriptor Project;
+		if (!LoadEngineModules() || !ReadProjectDescriptor(Project) || !LoadModulesUpTo(ELoadingPhase::PostDefault, Project))
 		{
-			if (!FModuleManager::Get().IsModuleLoaded(Name))
-			{
-				UE_LOG(LogLaunch, Error, TEXT("The engine module %s could not be started"), Name);
-				return 1;
-			}
+			return 1;
 		}
 
 		UE_LOG(LogLaunch, Log, TEXT("Project directory: %s"), *FPaths::ProjectDir());
@@ -231,11 +334,16 @@ namespace
 
 		FAutoConsoleCommand QuitCommand(TEXT("quit"), TEXT("Ends the game."), FConsoleCommandDelegate::CreateLambda([]() { GIsRequestingExit = true; }));
 		FAutoConsoleCommand ExitCommand(TEXT("exit"), TEXT("Ends the game."), FConsoleCommandDelegate::CreateLambda([]() { GIsRequestingExit = true; }));
+		FAutoConsoleCommand OpenCommand(TEXT("open"), TEXT("open <Map>: leaves the current map for that one (e.g. open Entry)."), FConsoleCommandWithArgsDelegate::CreateStatic(&RequestOpenMap));
 
 		UGameEngine* GameEngine = NewObject<UGameEngine>(GetTransientPackage());
 		GameEngine->AddToRoot();
 		GEngine = GameEngine;
 		GameEngine->Init();
+		if (!LoadModulesForPhase(ELoadingPhase::PostEngineInit, Project))
+		{
+			return 1;
+		}
 
 		UGameInstance* GameInstance = NewObject<UGameInstance>(GameEngine, FindGameInstanceClass());
 		GameEngine->GameInstance = GameInstance;

@@ -167,7 +167,7 @@ TEST_F(GameSessionTests, BadArgumentsSayWhatIsWrongAndTheGameGoesOn)
 		{"Quorin.Strike", "Usage: Quorin.Strike <Attacker> <Target>"},
 		{"Quorin.Strike Player", "Usage: Quorin.Strike <Attacker> <Target>"},
 		{"Quorin.Strike Player Enemy Enemy", "Usage: Quorin.Strike <Attacker> <Target>"},
-		{"Quorin.Strike Nobody Enemy", "Quorin.Strike: no character named 'Nobody' (the characters are: Player, Enemy)"},
+		{"Quorin.Strike Nobody Enemy", "Quorin.Strike: no character named 'Nobody' (the characters are: Player, Enemy, Guide)"},
 		{"Quorin.Strike Player Ghost", "Quorin.Strike: no character named 'Ghost'"},
 		{"Quorin.Abilities Player Enemy", "Usage: Quorin.Abilities [Character]"},
 		{"Quorin.Abilities Nobody", "Quorin.Abilities: no character named 'Nobody'"},

@@ -115,3 +115,30 @@ bool FModuleDescriptor::ReadArray(const FJsonObject& Object, const TCHAR* FieldN
 	}
 	return true;
 }
+
+bool FModuleDescriptor::IsLoadedInCurrentConfiguration() const
+{
+	switch (Type)
+	{
+	case EHostType::Runtime:
+	case EHostType::RuntimeNoCommandlet:
+	case EHostType::RuntimeAndProgram:
+	case EHostType::CookedOnly:
+	case EHostType::ClientOnly:
+	case EHostType::ClientOnlyNoCommandlet:
+		return true;
+	default:
+		return false;
+	}
+}
+
+void FModuleDescriptor::LoadModulesForPhase(ELoadingPhase::Type LoadingPhase, const TArray<FModuleDescriptor>& Modules, TMap<FName, EModuleLoadResult>& ModuleLoadErrors)
+{
+	for (const FModuleDescriptor& Module : Modules)
+	{
+		if (Module.LoadingPhase != LoadingPhase || !Module.IsLoadedInCurrentConfiguration()) { continue; }
+		EModuleLoadResult Result = EModuleLoadResult::Success;
+		FModuleManager::Get().LoadModuleWithFailureReason(Module.Name, Result);
+		if (Result != EModuleLoadResult::Success) { ModuleLoadErrors.Add(Module.Name, Result); }
+	}
+}

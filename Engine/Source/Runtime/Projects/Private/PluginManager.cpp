@@ -94,6 +94,24 @@ namespace
 			return Result;
 		}
 
+		virtual bool LoadModulesForEnabledPlugins(const ELoadingPhase::Type LoadingPhase) override
+		{
+			bool bAllLoaded = true;
+			for (const TSharedRef<FPlugin>& Plugin : Plugins)
+			{
+				if (!Plugin->IsEnabled()) { continue; }
+				TMap<FName, EModuleLoadResult> Errors;
+				FModuleDescriptor::LoadModulesForPhase(LoadingPhase, Plugin->GetDescriptor().Modules, Errors);
+				for (const TPair<FName, EModuleLoadResult>& Error : Errors)
+				{
+					UE_LOG(LogPluginManager, Error, TEXT("Plug-in '%s' failed to load because its module '%s' could not be loaded (%s)"), *Plugin->GetName(),
+						*Error.Key.ToString(), Error.Value == EModuleLoadResult::FileNotFound ? TEXT("it is not linked into this program") : TEXT("it failed to start"));
+					bAllLoaded = false;
+				}
+			}
+			return bAllLoaded;
+		}
+
 	private:
 		void DiscoverIn(const FString& PluginsDir, EPluginLoadedFrom LoadedFrom)
 		{

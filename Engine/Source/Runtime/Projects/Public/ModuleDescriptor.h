@@ -6,6 +6,8 @@
 #include "Containers/String.h"
 #include "CoreTypes.h"
 #include "Internationalization/Text.h"
+#include "Containers/Map.h"
+#include "Modules/ModuleManager.h"
 #include "UObject/NameTypes.h"
 
 #ifndef PROJECTS_API
@@ -73,4 +75,10 @@ struct PROJECTS_API FModuleDescriptor
 	bool Read(const FJsonObject& Object, FText& OutFailReason);
 	// Reads the optional "Modules" array of a descriptor; false (with a reason) on a malformed entry.
 	static bool ReadArray(const FJsonObject& Object, const TCHAR* Name, TArray<FModuleDescriptor>& OutModules, FText& OutFailReason);
+
+	// Whether a game loads modules of this host type (editor, developer and program modules it does not).
+	bool IsLoadedInCurrentConfiguration() const;
+	// Loads, in list order, the modules of that phase which the game loads; each one that fails is
+	// added to ModuleLoadErrors with the reason.
+	static void LoadModulesForPhase(ELoadingPhase::Type LoadingPhase, const TArray<FModuleDescriptor>& Modules, TMap<FName, EModuleLoadResult>& ModuleLoadErrors);
 };

@@ -10,6 +10,7 @@
 #include "Containers/StringConv.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
 #include "ProjectDescriptor.h"
 
 namespace
@@ -145,4 +146,73 @@ TEST_F(PluginManagerTests, MalformedDescriptorsAreSkippedWithTheirFileNamed)
 		EXPECT_FALSE(IPluginManager::Get().FindPlugin(Name).IsValid()) << Case[0];
 		EXPECT_TRUE(Capture.Contains(*(Name + TEXT(".uplugin")))) << Case[0];
 	}
+}
+
+namespace
+{
+	TArray<FName>& StartedModules()
+	{
+		static TArray<FName> Started;
+		return Started;
+	}
+
+	// A module named after Id that records its start-up.
+	template <int32 Id>
+	class TRecordingModule : public IModuleInterface
+	{
+	public:
+		static FName Register()
+		{
+			const FName Name(*FString::Printf(TEXT("PluginLoadingModule%d"), Id));
+			FModuleManager::Get().RegisterStaticallyLinkedModule(Name, []() -> IModuleInterface* { return new TRecordingModule(); });
+			return Name;
+		}
+		virtual void StartupModule() override { StartedModules().Add(FName(*FString::Printf(TEXT("PluginLoadingModule%d"), Id))); }
+	};
+}
+
+TEST_F(PluginManagerTests, EachPhaseLoadsTheGameModulesOfEnabledPluginsOnly)
+{
+	StartedModules().Reset();
+	const FName Early = TRecordingModule<1>::Register();
+	const FName Late = TRecordingModule<2>::Register();
+	const FName Editor = TRecordingModule<3>::Register();
+	const FName OfDisabled = TRecordingModule<4>::Register();
+	Write("Plugins/Alpha/Alpha.uplugin", R"({ "FileVersion": 3, "Modules": [
+		{ "Name": "PluginLoadingModule2", "Type": "Runtime", "LoadingPhase": "Default" },
+		{ "Name": "PluginLoadingModule1", "Type": "Runtime", "LoadingPhase": "PreDefault" },
+		{ "Name": "PluginLoadingModule3", "Type": "Editor", "LoadingPhase": "PreDefault" } ] })");
+	Write("Plugins/Beta/Beta.uplugin", R"({ "FileVersion": 3, "EnabledByDefault": false,
+		"Modules": [ { "Name": "PluginLoadingModule4", "Type": "Runtime", "LoadingPhase": "PreDefault" } ] })");
+	IPluginManager::Get().RefreshPluginsList();
+
+	EXPECT_TRUE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::PreDefault));
+	ASSERT_EQ(StartedModules().Num(), 1);
+	EXPECT_EQ(StartedModules()[0], Early);
+	EXPECT_TRUE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::Default));
+	ASSERT_EQ(StartedModules().Num(), 2);
+	EXPECT_EQ(StartedModules()[1], Late);
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(Editor));
+	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(OfDisabled));
+
+	// A phase loads a module once, however often it is asked.
+	EXPECT_TRUE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::Default));
+	EXPECT_EQ(StartedModules().Num(), 2);
+	for (const FName Name : {Early, Late}) { FModuleManager::Get().UnloadModule(Name); }
+}
+
+TEST_F(PluginManagerTests, AModuleThatIsNotLinkedFailsThePhaseAndTheOthersStillLoad)
+{
+	const FName Linked = TRecordingModule<5>::Register();
+	Write("Plugins/Gamma/Gamma.uplugin", R"({ "FileVersion": 3, "Modules": [
+		{ "Name": "NotLinkedAnywhere", "Type": "Runtime", "LoadingPhase": "Default" },
+		{ "Name": "PluginLoadingModule5", "Type": "Runtime", "LoadingPhase": "Default" } ] })");
+	IPluginManager::Get().RefreshPluginsList();
+
+	FScopedLogCapture Capture(true);
+	EXPECT_FALSE(IPluginManager::Get().LoadModulesForEnabledPlugins(ELoadingPhase::Default));
+	EXPECT_TRUE(Capture.Contains(ELogVerbosity::Error, TEXT("Plug-in 'Gamma' failed to load because its module 'NotLinkedAnywhere' could not be loaded (it is not linked into this program)")))
+		<< TCHAR_TO_UTF8(*Capture.ToString());
+	EXPECT_TRUE(FModuleManager::Get().IsModuleLoaded(Linked));
+	FModuleManager::Get().UnloadModule(Linked);
 }

@@ -49,4 +49,8 @@ public:
 	virtual TArray<TSharedRef<IPlugin>> GetEnabledPlugins() = 0;
 	virtual TArray<TSharedRef<IPlugin>> GetEnabledPluginsWithContent() const = 0;
 	virtual TArray<TSharedRef<IPlugin>> GetDiscoveredPlugins() = 0;
+
+	// Loads the modules of that phase of every enabled plug-in; false (with an error naming the plug-in
+	// and the module) when one of them cannot be loaded. The others are loaded all the same.
+	virtual bool LoadModulesForEnabledPlugins(const ELoadingPhase::Type LoadingPhase) = 0;
 };
