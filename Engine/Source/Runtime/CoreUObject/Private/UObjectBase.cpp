@@ -1,5 +1,8 @@
 #include "UObject/UObjectBase.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "Misc/AssertionMacros.h"
 #include "ObjectSystemPrivate.h"
 #include "UObject/Class.h"
@@ -30,8 +33,17 @@ namespace
 void FUObjectArray::AllocateUObjectIndex(UObjectBase* Object)
 {
 	FStorage& Store = Storage();
-	const int32 Index = Store.Objects.Num();
-	FUObjectItem& Item = Store.Objects.AddDefaulted_GetRef();
+	int32 Index = Store.Objects.Num();
+	if (Store.FreeIndices.Num() > 0)
+	{
+		std::pop_heap(Store.FreeIndices.GetData(), Store.FreeIndices.GetData() + Store.FreeIndices.Num(), std::greater<int32>());
+		Index = Store.FreeIndices.Pop();
+	}
+	else
+	{
+		Store.Objects.AddDefaulted();
+	}
+	FUObjectItem& Item = Store.Objects[Index];
 	Item.Object = Object;
 	Object->InternalIndex = Index;
 	Store.LiveObjects.Add(Object, Index);
@@ -45,6 +57,8 @@ void FUObjectArray::FreeUObjectIndex(UObjectBase* Object)
 	if (Index < 0 || Index >= Store.Objects.Num()) { return; }
 	Store.Objects[Index] = FUObjectItem();
 	Store.LiveObjects.Remove(Object);
+	Store.FreeIndices.Add(Index);
+	std::push_heap(Store.FreeIndices.GetData(), Store.FreeIndices.GetData() + Store.FreeIndices.Num(), std::greater<int32>());
 	--NumAlive;
 }
 

@@ -229,3 +229,31 @@ TEST_F(GarbageCollectionTests, SetElementsMapKeysStructArraysAndFixedArraysKeepT
 	Holder->RemoveFromRoot();
 	CollectGarbage();
 }
+
+TEST_F(GarbageCollectionTests, FreedSlotsAreReusedWithoutReviving)
+{
+	CollectGarbage();
+	const int32 SlotsBefore = GUObjectArray.GetObjectArrayNum();
+	TArray<TWeakObjectPtr<UTestObject>> Dead;
+	for (int32 Round = 0; Round < 50; ++Round)
+	{
+		for (int32 Index = 0; Index < 20; ++Index)
+		{
+			UTestObject* Object = NewObject<UTestObject>();
+			if (Round == 0) { Dead.Add(Object); }
+		}
+		CollectGarbage();
+	}
+	// A thousand objects made and freed in rounds of twenty hold about twenty slots, not a thousand.
+	EXPECT_LE(GUObjectArray.GetObjectArrayNum(), SlotsBefore + 20);
+
+	// The slots of the first round now hold newer objects; weak pointers to the dead ones stay dead.
+	UTestObject* Newer = NewObject<UTestObject>();
+	const TWeakObjectPtr<UTestObject> WeakNewer(Newer);
+	for (const TWeakObjectPtr<UTestObject>& Weak : Dead)
+	{
+		EXPECT_EQ(Weak.Get(true), nullptr);
+		EXPECT_FALSE(Weak == WeakNewer);
+	}
+	EXPECT_EQ(WeakNewer.Get(), Newer);
+}

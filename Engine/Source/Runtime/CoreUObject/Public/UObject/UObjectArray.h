@@ -1,7 +1,9 @@
 #pragma once
 
-// The global object array: every live object has a slot, in creation order. Slots are never reused
-// during a run, so iteration is deterministic and weak pointers (index + serial) never alias.
+// The global object array: every live object has a slot. A destroyed object's slot is reused by a later
+// object (lowest free slot first), so a long run holds only as many slots as it has live objects at its
+// peak; iteration follows the slots and stays deterministic. Weak pointers (index + serial) never alias,
+// because a reused slot never gets an earlier serial back.
 
 #include "Containers/Array.h"
 #include "Containers/Map.h"
@@ -51,6 +53,7 @@ private:
 	{
 		TArray<FUObjectItem> Objects;
 		TMap<const void*, int32> LiveObjects;
+		TArray<int32> FreeIndices; // a min-heap, so the lowest free slot is reused first
 	};
 	// Made on first use and never freed: objects outlive static destruction, and the array needs no
 	// dynamic initialisation.
