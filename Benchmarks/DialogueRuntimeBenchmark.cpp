@@ -170,7 +170,7 @@ namespace
 		PrintMemory("after the second run");
 		PlayAndCollect(Dialogues);
 		PrintMemory("after the third run");
-		std::printf("(An object slot is %d bytes; the object array never reuses slots, by design, so slots count every object ever made.)\n", int(sizeof(FUObjectItem)));
+		std::printf("(An object slot is %d bytes; freed slots are reused, so the slots follow the peak of live objects.)\n", int(sizeof(FUObjectItem)));
 	}
 }
 
