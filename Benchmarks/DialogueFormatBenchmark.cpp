@@ -29,6 +29,7 @@
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevModuleLinks.h"
 
 namespace
 {
@@ -367,15 +368,7 @@ int main(int argc, char** argv)
 {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) { return 1; }
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
+	LinkZevAvorevModules();
 	FModuleManager::Get().LoadModule(TEXT("ZevAvorev"));
 	// The plug-in's notes about the dialogues made here would only mix with the table.
 	FOutputDeviceRedirector::Get()->RemoveOutputDevice(FOutputDeviceRedirector::Get()->GetStandardErrorDevice());

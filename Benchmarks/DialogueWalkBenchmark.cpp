@@ -35,6 +35,7 @@
 #include "UObject/Package.h"
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevModuleLinks.h"
 #include "ZevAvorevSettings.h"
 
 void RegisterZevAvorevTypes();
@@ -547,15 +548,7 @@ namespace
 
 int main(int argc, char** argv)
 {
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
+	LinkZevAvorevModules();
 	FModuleManager::Get().LoadModule(TEXT("Engine"));
 	RegisterZevAvorevTypes();
 	FDlgLogger::OnStart();

@@ -14,18 +14,11 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevModuleLinks.h"
 
 inline void StartDialogueFuzzing()
 {
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(ZevAvorev);
+	LinkZevAvorevModules();
 	FModuleManager::Get().LoadModule(TEXT("ZevAvorev"));
 	// Bad input is what the fuzzer feeds; the readers' warnings about it would only slow it down.
 	FOutputDeviceRedirector::Get()->RemoveOutputDevice(FOutputDeviceRedirector::Get()->GetStandardErrorDevice());

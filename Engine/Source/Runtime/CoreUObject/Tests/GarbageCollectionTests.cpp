@@ -232,9 +232,8 @@ TEST_F(GarbageCollectionTests, SetElementsMapKeysStructArraysAndFixedArraysKeepT
 
 TEST_F(GarbageCollectionTests, FreedSlotsAreReusedWithoutReviving)
 {
-	CollectGarbage();
-	const int32 SlotsBefore = GUObjectArray.GetObjectArrayNum();
 	TArray<TWeakObjectPtr<UTestObject>> Dead;
+	int32 SlotsAfterFirstRound = 0;
 	for (int32 Round = 0; Round < 50; ++Round)
 	{
 		for (int32 Index = 0; Index < 20; ++Index)
@@ -243,9 +242,10 @@ TEST_F(GarbageCollectionTests, FreedSlotsAreReusedWithoutReviving)
 			if (Round == 0) { Dead.Add(Object); }
 		}
 		CollectGarbage();
+		if (Round == 0) { SlotsAfterFirstRound = GUObjectArray.GetObjectArrayNum(); }
 	}
-	// A thousand objects made and freed in rounds of twenty hold about twenty slots, not a thousand.
-	EXPECT_LE(GUObjectArray.GetObjectArrayNum(), SlotsBefore + 20);
+	// A thousand objects made and freed in rounds of twenty hold the slots of one round, not a thousand.
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNum(), SlotsAfterFirstRound);
 
 	// The slots of the first round now hold newer objects; weak pointers to the dead ones stay dead.
 	UTestObject* Newer = NewObject<UTestObject>();

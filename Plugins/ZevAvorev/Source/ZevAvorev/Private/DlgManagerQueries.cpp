@@ -10,12 +10,26 @@
 #include "Engine/ObjectLibrary.h"
 #include "EngineUtils.h"
 #include "Interfaces/IPluginManager.h"
+#include "IZevAvorevModule.h"
+#include "Logging/DlgLogger.h"
+#include "Modules/ModuleManager.h"
 #include "Templates/Function.h"
 #include "UObject/UObjectIterator.h"
 
 namespace
 {
 	const TCHAR* const PluginName = TEXT("ZevAvorev");
+
+	// The dialogue module when the module manager has it loaded; otherwise null and FunctionName's report.
+	IZevAvorevModule* FindLoadedDialogueModule(const TCHAR* FunctionName)
+	{
+		if (!FModuleManager::Get().IsModuleLoaded(DIALOGUE_SYSTEM_PLUGIN_NAME))
+		{
+			FDlgLogger::Get().Errorf(TEXT("%s - The Dialogue System Module is NOT Loaded"), FunctionName);
+			return nullptr;
+		}
+		return &FModuleManager::LoadModuleChecked<IZevAvorevModule>(DIALOGUE_SYSTEM_PLUGIN_NAME);
+	}
 
 	// "/Game", then the plug-in's content root without its trailing "/" when the plug-in is known.
 	TArray<FString> GetDialogueLoadingPaths()
@@ -239,4 +253,27 @@ void UDlgManager::GetAllDialoguesConditionNames(FName ParticipantName, TArray<FN
 void UDlgManager::GetAllDialoguesEventNames(FName ParticipantName, TArray<FName>& OutArray)
 {
 	OutArray.Append(GetDialoguesParticipantEventNames(ParticipantName));
+}
+
+bool UDlgManager::RegisterDialogueConsoleCommands()
+{
+	IZevAvorevModule* Module = FindLoadedDialogueModule(TEXT("RegisterDialogueConsoleCommands"));
+	if (!Module)
+	{
+		return false;
+	}
+	// Without a world the module still gets the call, with an empty pointer.
+	Module->RegisterConsoleCommands(TWeakObjectPtr<const UObject>(GetDialogueWorld()));
+	return true;
+}
+
+bool UDlgManager::UnregisterDialogueConsoleCommands()
+{
+	IZevAvorevModule* Module = FindLoadedDialogueModule(TEXT("UnregisterDialogueConsoleCommands"));
+	if (!Module)
+	{
+		return false;
+	}
+	Module->UnregisterConsoleCommands();
+	return true;
 }

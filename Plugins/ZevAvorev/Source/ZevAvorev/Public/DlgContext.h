@@ -100,17 +100,17 @@ public:
 	// Participant checks, also used by the dialogue manager.
 
 	static EDlgValidateStatus IsValidParticipantForDialogue(const UDlgDialogue* Dialogue, const UObject* Participant);
-	static bool ValidateParticipantForDialogue(const FString& ContextString, const UDlgDialogue* Dialogue, const UObject* Participant, bool bLog = true);
+	static bool ValidateParticipantForDialogue(const FString& ContextString, const UDlgDialogue* Dialogue, const UObject* Participant, bool bLog);
 
 	// Every participant valid and answering to its key, every participant the dialogue names present;
 	// participants the dialogue does not use are reported and accepted.
 	static bool ValidateParticipantsMapForDialogue(const FString& ContextString, const UDlgDialogue* Dialogue,
-		const TMap<FName, UObject*>& ParticipantsMap, bool bLog = true);
+		const TMap<FName, UObject*>& ParticipantsMap, bool bLog);
 
 	// Keys the participants by the names they give. A name given twice is reported and the later object
 	// left out; false when the array is empty or a participant fails its check.
 	static bool ConvertArrayOfParticipantsToMap(const FString& ContextString, const UDlgDialogue* Dialogue,
-		const TArray<UObject*>& ParticipantsArray, TMap<FName, UObject*>& OutParticipantsMap, bool bLog = true);
+		const TArray<UObject*>& ParticipantsArray, TMap<FName, UObject*>& OutParticipantsMap, bool bLog);
 
 	// Whether a start edge holds whose target has a satisfied child; enters nothing, records nothing.
 	static bool CanBeStarted(UDlgDialogue* InDialogue, const TMap<FName, UObject*>& InParticipants);

@@ -106,7 +106,7 @@ public:
 
 	// Loads every dialogue asset under "/Game" and the plug-in's content; returns how many were listed.
 	// The loaded dialogues are not kept alive by this call.
-	static int32 LoadAllDialoguesIntoMemory(bool bAsync = false);
+	static int32 LoadAllDialoguesIntoMemory(bool bAsync);
 
 	// Every live dialogue object (default objects excluded), in object order.
 	static TArray<UDlgDialogue*> GetAllDialoguesFromMemory();
@@ -192,6 +192,15 @@ public:
 
 	UFUNCTION(BlueprintPure, Category = "Dialogue|Data")
 	static void GetAllDialoguesEventNames(FName ParticipantName, TArray<FName>& OutArray);
+
+	// The dialogue console commands, through the dialogue module for the dialogue world; false (and a
+	// report) when the module is not loaded.
+
+	UFUNCTION(BlueprintCallable, Category = "Dialogue|Console")
+	static bool RegisterDialogueConsoleCommands();
+
+	UFUNCTION(BlueprintCallable, Category = "Dialogue|Console")
+	static bool UnregisterDialogueConsoleCommands();
 
 	// The dialogue world.
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "Engine/GameEngine.h"
 #include "Engine/OnScreenMessages.h"
@@ -16,6 +15,7 @@
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevModuleLinks.h"
 #include "ZevAvorevSettings.h"
 
 namespace
@@ -43,7 +43,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkDialogueTestModules();
+			LinkZevAvorevModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("ZevAvorev")), nullptr);
 		}
 

@@ -29,6 +29,7 @@
 #include "ManagerTestTypes.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
+#include "Modules/ModuleManager.h"
 #include "Nodes/DlgNode_End.h"
 #include "UObject/BlueprintClasses.h"
 #include "UObject/ScriptClassBuilder.h"
@@ -737,6 +738,79 @@ TEST_F(ManagerTests, HistoryIsSetReadAndCleared)
 
 	UDlgManager::ClearDialogueHistory();
 	EXPECT_EQ(UDlgManager::GetDialogueHistory().Num(), 0);
+}
+
+TEST_F(ManagerTests, ConsoleCommandsGoThroughTheLoadedModuleEvenWithoutAWorld)
+{
+	// Other suites run module instances of their own, so the module is left as this test found it.
+	const bool bWasLoaded = FModuleManager::Get().IsModuleLoaded(TEXT("ZevAvorev"));
+	ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("ZevAvorev")), nullptr);
+	{
+		FScopedLogCapture Capture(true);
+		EXPECT_TRUE(UDlgManager::RegisterDialogueConsoleCommands());
+		EXPECT_TRUE(Capture.Contains(ELogVerbosity::Error, TEXT("GetDialogueWorld - Could NOT find any valid world"))) << Utf8(Capture.ToString());
+		EXPECT_TRUE(UDlgManager::UnregisterDialogueConsoleCommands());
+		EXPECT_FALSE(Capture.Contains(TEXT("NOT Loaded"))) << Utf8(Capture.ToString());
+	}
+
+	FModuleManager::Get().UnloadModule(TEXT("ZevAvorev"));
+	const struct
+	{
+		bool (*Call)();
+		const TCHAR* Message;
+	} NotLoaded[] = {
+		{&UDlgManager::RegisterDialogueConsoleCommands, TEXT("RegisterDialogueConsoleCommands - The Dialogue System Module is NOT Loaded")},
+		{&UDlgManager::UnregisterDialogueConsoleCommands, TEXT("UnregisterDialogueConsoleCommands - The Dialogue System Module is NOT Loaded")},
+	};
+	for (const auto& Case : NotLoaded)
+	{
+		FScopedLogCapture Capture(true);
+		EXPECT_FALSE(Case.Call());
+		EXPECT_EQ(Capture.CountLines(ELogVerbosity::Error), 1) << Utf8(Capture.ToString());
+		EXPECT_TRUE(Capture.Contains(ELogVerbosity::Error, Case.Message)) << Utf8(Capture.ToString());
+	}
+
+	if (bWasLoaded)
+	{
+		FModuleManager::Get().LoadModule(TEXT("ZevAvorev"));
+	}
+}
+
+TEST_F(ManagerTests, ScriptFunctions)
+{
+	const struct
+	{
+		const TCHAR* Name;
+		bool bPure;
+	} Functions[] = {
+		{TEXT("StartDialogue"), false}, {TEXT("StartMonologue"), false}, {TEXT("StartDialogue2"), false},
+		{TEXT("StartDialogue3"), false}, {TEXT("StartDialogue4"), false}, {TEXT("StartDialogueWithDefaultParticipants"), false},
+		{TEXT("CanStartDialogue"), false}, {TEXT("ResumeDialogueFromNodeIndex"), false}, {TEXT("ResumeDialogueFromNodeGUID"), false},
+		{TEXT("GetObjectsWithDialogueParticipantInterface"), true}, {TEXT("GetObjectsMapWithDialogueParticipantInterface"), true},
+		{TEXT("GetDialogueWorld"), false}, {TEXT("SetDialoguePersistentWorldContextObject"), false},
+		{TEXT("ClearDialoguePersistentWorldContextObject"), false}, {TEXT("GetDialogueHistory"), true},
+		{TEXT("SetDialogueHistory"), false}, {TEXT("ClearDialogueHistory"), false},
+		{TEXT("DoesObjectImplementDialogueParticipantInterface"), true}, {TEXT("IsObjectACustomCondition"), true},
+		{TEXT("IsObjectACustomEvent"), true}, {TEXT("IsObjectACustomTextArgument"), true}, {TEXT("IsObjectANodeData"), true},
+		{TEXT("GetDialoguesParticipantNames"), true}, {TEXT("GetDialoguesSpeakerStates"), true},
+		{TEXT("GetDialoguesParticipantIntNames"), true}, {TEXT("GetDialoguesParticipantFloatNames"), true},
+		{TEXT("GetDialoguesParticipantBoolNames"), true}, {TEXT("GetDialoguesParticipantFNameNames"), true},
+		{TEXT("GetDialoguesParticipantConditionNames"), true}, {TEXT("GetDialoguesParticipantEventNames"), true},
+		{TEXT("GetAllDialoguesParticipantNames"), true}, {TEXT("GetAllDialoguesSpeakerStates"), true},
+		{TEXT("GetAllDialoguesIntNames"), true}, {TEXT("GetAllDialoguesFloatNames"), true}, {TEXT("GetAllDialoguesBoolNames"), true},
+		{TEXT("GetAllDialoguesNameNames"), true}, {TEXT("GetAllDialoguesConditionNames"), true}, {TEXT("GetAllDialoguesEventNames"), true},
+		{TEXT("RegisterDialogueConsoleCommands"), false}, {TEXT("UnregisterDialogueConsoleCommands"), false},
+	};
+	ASSERT_EQ(UE_ARRAY_COUNT(Functions), 40);
+
+	UClass* Class = UDlgManager::StaticClass();
+	for (const auto& Entry : Functions)
+	{
+		const UFunction* Function = Class->FindFunctionByName(Entry.Name);
+		ASSERT_NE(Function, nullptr) << Utf8(Entry.Name);
+		EXPECT_TRUE(Function->HasAllFunctionFlags(FUNC_Native | FUNC_Public | FUNC_Static | FUNC_Final | FUNC_BlueprintCallable)) << Utf8(Entry.Name);
+		EXPECT_EQ(Function->HasAnyFunctionFlags(FUNC_BlueprintPure), Entry.bPure) << Utf8(Entry.Name);
+	}
 }
 
 namespace

@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "DlgTestEnvironment.h"
 #include "Containers/StringConv.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Character.h"
@@ -19,6 +18,7 @@
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
+#include "ZevAvorevModuleLinks.h"
 #include "ZevAvorevSettings.h"
 
 namespace
@@ -30,7 +30,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkDialogueTestModules();
+			LinkZevAvorevModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("ZevAvorev")), nullptr);
 			// The class-default object is made under the configuration the process already has, so
 			// the temporary files below never reach it (other tests read it).
