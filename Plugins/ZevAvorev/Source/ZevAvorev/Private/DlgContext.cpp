@@ -3,7 +3,7 @@
 #include "DlgDialogue.h"
 #include "DlgParticipantData.h"
 #include "Logging/DlgLogger.h"
-#include "Net/UnrealNetwork.h"
+#include "Net/ReplicatedFields.h"
 #include "Nodes/DlgNode.h"
 
 const FDlgEdgeData& FDlgEdgeData::GetInvalidEdge()
