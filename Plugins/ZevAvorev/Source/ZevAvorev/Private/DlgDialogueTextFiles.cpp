@@ -1,5 +1,6 @@
 #include "DlgDialogue.h"
 
+#include "DlgTextFileExtension.h"
 #include "HAL/FileManager.h"
 #include "IO/DlgConfigParser.h"
 #include "IO/DlgConfigWriter.h"
@@ -40,11 +41,6 @@ namespace
 		return FPackageName::IsValidLongPackageName(GameRoot + RelativePath);
 	}
 
-	// An extension that names a file beside the base path, never one in another directory.
-	bool IsPlainExtension(const FString& Extension)
-	{
-		return Extension.StartsWith(TEXT(".")) && !Extension.Contains(TEXT("/")) && !Extension.Contains(TEXT("\\")) && !Extension.Contains(TEXT(":"));
-	}
 
 	bool TextFileExists(const FString& Path)
 	{
@@ -285,7 +281,7 @@ bool UDlgDialogue::DeleteTextFileForExtension(const FString& FileExtension) cons
 		FDlgLogger::Get().Errorf(TEXT("DeleteTextFileForExtension - Dialogue = `%s` has no text file path"), *GetPathName());
 		return false;
 	}
-	if (!IsPlainExtension(FileExtension))
+	if (!IsPlainTextFileExtension(FileExtension))
 	{
 		FDlgLogger::Get().Errorf(TEXT("DeleteTextFileForExtension - Dialogue = `%s`: the extension = `%s` is not a plain file extension"), *GetPathName(), *FileExtension);
 		return false;

@@ -5,6 +5,7 @@
 #include "DlgAssetKind.h"
 #include "DlgDialogue.h"
 #include "DlgMemory.h"
+#include "DlgTextFileExtension.h"
 #include "Engine/World.h"
 #include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
@@ -19,13 +20,6 @@ namespace ZevAvorevModule
 
 	// Null only before the reflected types exist.
 	const UZevAvorevSettings* GetSettings() { return GetDefault<UZevAvorevSettings>(); }
-
-	// Configured extensions are only checked for their leading dot; one with a separator would move a
-	// file in or out of another directory.
-	bool NamesFileBesideBasePath(const FString& Extension)
-	{
-		return !Extension.Contains(TEXT("/")) && !Extension.Contains(TEXT("\\")) && !Extension.Contains(TEXT(":"));
-	}
 }
 
 void FZevAvorevModule::StartupModule()
@@ -52,6 +46,7 @@ void FZevAvorevModule::ShutdownModule()
 	using namespace ZevAvorevModule;
 	UnregisterConsoleCommands();
 	bHasRegisteredTabSpawners = false;
+	// The data-display tab spawner comes with the UI layer and is unregistered here.
 	UnregisterDialogueAssetKinds();
 
 	// Here the registry outlives its module, so the handlers leave it whenever it still exists: one left
@@ -112,6 +107,7 @@ void FZevAvorevModule::DisplayDialogueDataWindow()
 		FDlgLogger::Get().Error(TEXT("Did not Initialize the tab spawner for the DisplayDialogueDataWindow"));
 		return;
 	}
+	// With the UI layer: when no tab is open, the global tab manager invokes DIALOGUE_DATA_DISPLAY_TAB_ID.
 	RefreshDisplayDialogueDataWindow(true);
 }
 
@@ -186,7 +182,7 @@ void FZevAvorevModule::HandleDialogueRenamed(UDlgDialogue* Dialogue, const FStri
 	for (const FString& Extension : Settings->GetAllTextFileExtensions())
 	{
 		const FString OldFileName = OldTextFilePathName + Extension;
-		if (ZevAvorevModule::NamesFileBesideBasePath(Extension) && IFileManager::Get().FileExists(*OldFileName))
+		if (IsPlainTextFileExtension(Extension) && IFileManager::Get().FileExists(*OldFileName))
 		{
 			IFileManager::Get().Move(*(NewTextFilePathName + Extension), *OldFileName, true, false, false, false);
 		}

@@ -93,6 +93,30 @@ TEST_F(ModuleTests, StartupHooksTheMapLoadsButLeavesTheTabForTheDataDisplay)
 	EXPECT_EQ(CountReports(EMessageSeverity::Error, {TEXT("Did not Initialize the tab spawner for the DisplayDialogueDataWindow")}), 1);
 }
 
+TEST_F(ModuleTests, StartupStartsTheLoggerBeforeItReportsAndShutdownReportsLast)
+{
+	Module->ShutdownModule();
+	UZevAvorevSettings* Settings = GetMutableDefault<UZevAvorevSettings>();
+	const EVXLoggerLogLevel PreviousRedirect = Settings->RedirectMessageLogLevelsHigherThan;
+	// Info reaches the message log only once the logger has taken this setting.
+	Settings->RedirectMessageLogLevelsHigherThan = EVXLoggerLogLevel::NoLogging;
+	const int32 Before = FMessageLogSink::Get().GetEntries().Num();
+	Module->StartupModule();
+	Module->ShutdownModule();
+	Settings->RedirectMessageLogLevelsHigherThan = PreviousRedirect;
+	Module->StartupModule();
+
+	TArray<FString> Reports;
+	const TArray<FMessageLogEntry>& Entries = FMessageLogSink::Get().GetEntries();
+	for (int32 Index = Before; Index < Entries.Num(); Index++)
+	{
+		if (Entries[Index].LogName == FName(TEXT("Dialogue Plugin")) && Entries[Index].Severity == EMessageSeverity::Info) { Reports.Add(Entries[Index].Text); }
+	}
+	ASSERT_EQ(Reports.Num(), 2);
+	EXPECT_EQ(Utf8(Reports[0]), "ZevAvorevModule: StartupModule");
+	EXPECT_EQ(Utf8(Reports[1]), "ZevAvorevModule: ShutdownModule");
+}
+
 TEST_F(ModuleTests, TheMemoryIsClearedBeforeAMapLoadsWhenTheSettingsSaySoAtThatLoad)
 {
 	UZevAvorevSettings* Settings = GetMutableDefault<UZevAvorevSettings>();
@@ -186,7 +210,7 @@ TEST_F(ModuleTests, RenamingADialogueMovesTheTextFilesThatExist)
 	}
 }
 
-TEST_F(ModuleTests, ARenameFromAPathThatGivesNoTextFilePathMovesNothing)
+TEST_F(ModuleTests, ARenameFromOrToAPathThatGivesNoTextFilePathMovesNothing)
 {
 	Write(ProjectPath(TEXT("Content/Escape.dlg.json")), TEXT("outside"));
 	UDlgDialogue* Dialogue = NewDialogueAt(TEXT("/Game/Dialogues/Safe"));
@@ -194,6 +218,32 @@ TEST_F(ModuleTests, ARenameFromAPathThatGivesNoTextFilePathMovesNothing)
 	EXPECT_EQ(CountReports(EMessageSeverity::Error, {TEXT("OldTextFilePathName is empty. This should never happen")}), 1);
 	EXPECT_TRUE(Exists(ProjectPath(TEXT("Content/Escape.dlg.json"))));
 	EXPECT_FALSE(Exists(ProjectPath(TEXT("Content/Dialogues/Safe.dlg.json"))));
+
+	// A dialogue right in the content root's package has no text file path: an empty base path would
+	// name a file of the working directory.
+	Write(ProjectPath(TEXT("Content/Dialogues/Old.dlg.json")), TEXT("old"));
+	UDlgDialogue* AtRoot = NewDialogueAt(TEXT("/Game"));
+	ASSERT_TRUE(AtRoot->GetTextFilePathName(EDlgDialogueTextFormat::JSON, false).IsEmpty());
+	FAssetRegistryModule::AssetRenamed(AtRoot, TEXT("/Game/Dialogues/Old.Old"));
+	EXPECT_EQ(CountReports(EMessageSeverity::Error, {TEXT("HandleDialogueRenamed - "), TEXT("gives no text file path")}), 1);
+	EXPECT_EQ(Read(ProjectPath(TEXT("Content/Dialogues/Old.dlg.json"))), FString(TEXT("old")));
+}
+
+TEST_F(ModuleTests, AConfiguredExtensionThatReachesIntoAnotherDirectoryIsNotMoved)
+{
+	UZevAvorevSettings* Settings = GetMutableDefault<UZevAvorevSettings>();
+	const TSet<FString> PreviousExtensions = Settings->AdditionalTextFormatFileExtensionsToLookFor;
+	Settings->AdditionalTextFormatFileExtensionsToLookFor = {TEXT(".x/../../Escape.txt")};
+	// The directory makes the old path resolve to Content/Escape.txt.
+	Write(ProjectPath(TEXT("Content/Dialogues/Old.x/Kept.txt")), TEXT("kept"));
+	Write(ProjectPath(TEXT("Content/Escape.txt")), TEXT("outside"));
+	Write(ProjectPath(TEXT("Content/Dialogues/Old.dlg.json")), TEXT("json"));
+
+	FAssetRegistryModule::AssetRenamed(NewDialogueAt(TEXT("/Game/Deeper/Sub/Renamed")), TEXT("/Game/Dialogues/Old.Old"));
+	Settings->AdditionalTextFormatFileExtensionsToLookFor = PreviousExtensions;
+	EXPECT_EQ(Read(ProjectPath(TEXT("Content/Deeper/Sub/Renamed.dlg.json"))), FString(TEXT("json")));
+	EXPECT_EQ(Read(ProjectPath(TEXT("Content/Escape.txt"))), FString(TEXT("outside")));
+	EXPECT_FALSE(Exists(ProjectPath(TEXT("Content/Deeper/Escape.txt"))));
 }
 
 TEST_F(ModuleTests, ShutdownAfterTheAssetRegistryModuleWentStillUnhooksEverything)
