@@ -1,5 +1,6 @@
 #include "TimerManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, const FTimerDelegate& InDelegate, float InRate, bool InbLoop, float InFirstDelay)
@@ -67,6 +68,7 @@ void FTimerManager::UnPauseTimer(FTimerHandle InHandle)
 	if (!Data || !Data->bPaused) { return; }
 	Data->bPaused = false;
 	Data->ExpireTime = InternalTime + Data->PausedRemaining;
+	QueueIfDue(InHandle.Handle, *Data);
 }
 
 bool FTimerManager::IsTimerActive(FTimerHandle InHandle) const
@@ -111,21 +113,42 @@ int32 FTimerManager::GetNumActiveTimers() const
 	return Count;
 }
 
-uint64 FTimerManager::FindNextDue() const
+namespace
 {
-	uint64 Best = 0;
-	const FTimerData* BestData = nullptr;
-	for (const auto& Pair : Timers)
+	// Heap order: the earliest due, then the first set, on top.
+	struct FFiresLater
 	{
-		const FTimerData& Data = Pair.Value;
-		if (Data.bPaused || Data.SetInTick == CurrentTick || Data.ExpireTime > InternalTime) { continue; }
-		if (!BestData || Data.ExpireTime < BestData->ExpireTime || (Data.ExpireTime == BestData->ExpireTime && Data.Order < BestData->Order))
+		template <class FDue>
+		bool operator()(const FDue& A, const FDue& B) const
 		{
-			Best = Pair.Key;
-			BestData = &Data;
+			return A.ExpireTime != B.ExpireTime ? A.ExpireTime > B.ExpireTime : A.Order > B.Order;
 		}
+	};
+}
+
+bool FTimerManager::IsDue(const FTimerData& Data) const
+{
+	return !Data.bPaused && Data.SetInTick != CurrentTick && Data.ExpireTime <= InternalTime;
+}
+
+void FTimerManager::QueueIfDue(uint64 Key, const FTimerData& Data)
+{
+	if (CurrentTick == 0 || !IsDue(Data)) { return; }
+	DueQueue.Add(FDueTimer{Data.ExpireTime, Data.Order, Key});
+	std::push_heap(DueQueue.GetData(), DueQueue.GetData() + DueQueue.Num(), FFiresLater());
+}
+
+uint64 FTimerManager::PopNextDue()
+{
+	while (DueQueue.Num() > 0)
+	{
+		std::pop_heap(DueQueue.GetData(), DueQueue.GetData() + DueQueue.Num(), FFiresLater());
+		const FDueTimer Due = DueQueue.Pop(false);
+		// Entries go stale when a callback clears, pauses or re-times their timer.
+		const FTimerData* Data = Timers.Find(Due.Key);
+		if (Data && IsDue(*Data) && Data->ExpireTime == Due.ExpireTime) { return Due.Key; }
 	}
-	return Best;
+	return 0;
 }
 
 void FTimerManager::Tick(float DeltaTime)
@@ -134,7 +157,8 @@ void FTimerManager::Tick(float DeltaTime)
 	CurrentTick = ++TickCount;
 	// An infinite step would leave every looping timer due for ever.
 	InternalTime += DeltaTime > 0.f && std::isfinite(DeltaTime) ? DeltaTime : 0.f;
-	while (const uint64 Key = FindNextDue())
+	for (const auto& Pair : Timers) { QueueIfDue(Pair.Key, Pair.Value); }
+	while (const uint64 Key = PopNextDue())
 	{
 		FTimerData* Data = Timers.Find(Key);
 		if (!Data->Delegate.IsBound())

@@ -71,9 +71,19 @@ private:
 		uint64 Order = 0;
 	};
 
+	// A timer due in the running tick, as it was when queued.
+	struct FDueTimer
+	{
+		double ExpireTime = 0.0;
+		uint64 Order = 0;
+		uint64 Key = 0;
+	};
+
 	const FTimerData* Find(FTimerHandle InHandle) const { return Timers.Find(InHandle.Handle); }
 	FTimerData* Find(FTimerHandle InHandle) { return Timers.Find(InHandle.Handle); }
-	uint64 FindNextDue() const;
+	bool IsDue(const FTimerData& Data) const;
+	void QueueIfDue(uint64 Key, const FTimerData& Data);
+	uint64 PopNextDue();
 
 	TMap<uint64, FTimerData> Timers;
 	double InternalTime = 0.0;
@@ -82,4 +92,6 @@ private:
 	// Counts ticks; 0 while not inside one.
 	uint64 CurrentTick = 0;
 	uint64 TickCount = 0;
+	// Min-heap by (ExpireTime, Order), filled at the start of a tick so each firing costs a log, not a scan.
+	TArray<FDueTimer> DueQueue;
 };

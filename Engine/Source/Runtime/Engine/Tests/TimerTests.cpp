@@ -186,6 +186,30 @@ TEST_F(TimerTests, PausedTimersKeepTheirRemainingTime)
 	EXPECT_EQ(Calls, 1);
 }
 
+TEST_F(TimerTests, TimersPausedOrResumedByACallbackKeepTheDueOrder)
+{
+	FTimerManager Timers;
+	TArray<int32> Order;
+	FTimerHandle Resumed; // due at once, paused before the tick
+	FTimerHandle Held;    // paused and resumed inside the tick
+	FTimerHandle Pauser;
+	FTimerHandle Resumer;
+	FTimerHandle Late;
+	Timers.SetTimer(Resumed, FTimerDelegate::CreateLambda([&] { Order.Add(5); }), 1.f, false, 0.f);
+	Timers.PauseTimer(Resumed);
+	Timers.SetTimer(Held, FTimerDelegate::CreateLambda([&] { Order.Add(3); }), 0.625f, false);
+	Timers.SetTimer(Pauser, FTimerDelegate::CreateLambda([&] { Order.Add(1); Timers.PauseTimer(Held); }), 0.25f, false);
+	Timers.SetTimer(Resumer, FTimerDelegate::CreateLambda([&] {
+		Order.Add(2);
+		Timers.UnPauseTimer(Held);
+		Timers.UnPauseTimer(Resumed);
+	}), 0.5f, false);
+	Timers.SetTimer(Late, FTimerDelegate::CreateLambda([&] { Order.Add(4); }), 0.75f, false);
+	Timers.Tick(1.f);
+	EXPECT_EQ(Order, (TArray<int32>{1, 2, 3, 4, 5}));
+	EXPECT_EQ(Timers.GetNumActiveTimers(), 0);
+}
+
 TEST_F(TimerTests, WorldTickFiresTheWorldsTimers)
 {
 	FTimerHandle Handle;
