@@ -169,9 +169,7 @@ TArray<FString> UCurveTable::CreateTableFromCSVString(const FString& InString, E
 	{
 		const DataTableCSV::FRow& Row = Rows[RowIndex];
 		const FString NameText = Row.Cells[0].TrimStartAndEnd();
-		bool bNameUsable = !NameText.IsEmpty() && NameText.Len() <= 1023;
-		for (const TCHAR C : NameText) { bNameUsable = bNameUsable && C >= 0x20 && C != 0x7F && C != TEXT('"'); }
-		if (!bNameUsable || FName(*NameText).IsNone())
+		if (DataTableCSV::RowNameFault(NameText))
 		{
 			Problems.Add(FString::Printf(TEXT("Line %d: row name '%s' cannot be used; the row is dropped."), Row.Line, *NameText));
 			continue;
@@ -182,11 +180,7 @@ TArray<FString> UCurveTable::CreateTableFromCSVString(const FString& InString, E
 			Problems.Add(FString::Printf(TEXT("Line %d: duplicate row name '%s'; the row is dropped (the first one is kept)."), Row.Line, *NameText));
 			continue;
 		}
-		if (Row.Cells.Num() != Header.Cells.Num())
-		{
-			Problems.Add(FString::Printf(TEXT("Line %d, row '%s': %d cells but the header has %d; %s."), Row.Line, *NameText, Row.Cells.Num(), Header.Cells.Num(),
-				Row.Cells.Num() < Header.Cells.Num() ? TEXT("missing cells give no key") : TEXT("extra cells are ignored")));
-		}
+		DataTableCSV::CheckCellCount(Row, NameText, Header.Cells.Num(), TEXT("missing cells give no key"), Problems);
 
 		FRealCurve* Curve = InterpMode == RCIM_Cubic ? static_cast<FRealCurve*>(&AddRichCurve(RowName)) : &AddSimpleCurve(RowName);
 		if (InterpMode != RCIM_Cubic) { static_cast<FSimpleCurve*>(Curve)->SetKeyInterpMode(InterpMode); }

@@ -158,3 +158,27 @@ void UDataTable::EmptyTable()
 	RowMap.Empty();
 	RowMapStruct = RowStruct;
 }
+
+bool UDataTable::BeginImport(TArray<FString>& OutProblems)
+{
+	EmptyTable();
+	if (!RowStruct)
+	{
+		OutProblems.Add(TEXT("No RowStruct is set."));
+		return false;
+	}
+	if (!RowStruct->IsChildOf(FTableRowBase::StaticStruct()))
+	{
+		OutProblems.Add(FString::Printf(TEXT("RowStruct '%s' does not derive from TableRowBase."), *RowStruct->GetName()));
+		return false;
+	}
+	return true;
+}
+
+void UDataTable::FinishImport(TArray<FString>& InOutProblems)
+{
+	for (const TPair<FName, uint8*>& Pair : RowMap)
+	{
+		reinterpret_cast<FTableRowBase*>(Pair.Value)->OnPostDataImport(this, Pair.Key, InOutProblems);
+	}
+}

@@ -162,11 +162,7 @@ namespace DataTableCSV
 		Out.AppendChar(TEXT('"'));
 		return Out;
 	}
-}
 
-namespace
-{
-	// Why a row name cannot be used, or null when it can.
 	const TCHAR* RowNameFault(const FString& Name)
 	{
 		if (Name.IsEmpty()) { return TEXT("is empty"); }
@@ -178,6 +174,17 @@ namespace
 		if (FName(*Name).IsNone()) { return TEXT("is None"); }
 		return nullptr;
 	}
+
+	void CheckCellCount(const FRow& Row, const FString& RowName, int32 NumHeaderCells, const TCHAR* MissingCellsEffect, TArray<FString>& OutProblems)
+	{
+		if (Row.Cells.Num() == NumHeaderCells) { return; }
+		OutProblems.Add(FString::Printf(TEXT("Line %d, row '%s': %d cells but the header has %d; %s."), Row.Line, *RowName, Row.Cells.Num(), NumHeaderCells,
+			Row.Cells.Num() < NumHeaderCells ? MissingCellsEffect : TEXT("extra cells are ignored")));
+	}
+}
+
+namespace
+{
 
 	bool ImportCell(const FProperty* Property, const FString& Cell, uint8* Row)
 	{
@@ -193,18 +200,7 @@ namespace
 TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 {
 	TArray<FString> Problems;
-	EmptyTable();
-
-	if (!RowStruct)
-	{
-		Problems.Add(TEXT("No RowStruct is set."));
-		return Problems;
-	}
-	if (!RowStruct->IsChildOf(FTableRowBase::StaticStruct()))
-	{
-		Problems.Add(FString::Printf(TEXT("RowStruct '%s' does not derive from TableRowBase."), *RowStruct->GetName()));
-		return Problems;
-	}
+	if (!BeginImport(Problems)) { return Problems; }
 
 	TArray<DataTableCSV::FRow> Rows;
 	DataTableCSV::ParseRows(InString, Rows, Problems);
@@ -258,12 +254,11 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 
 	// The defaults a failed cell falls back to.
 	uint8* const DefaultRow = AllocateRow();
-	RowMapStruct = RowStruct;
 	for (int32 RowIndex = 1; RowIndex < Rows.Num(); ++RowIndex)
 	{
 		const DataTableCSV::FRow& Row = Rows[RowIndex];
 		const FString NameText = Row.Cells[0].TrimStartAndEnd();
-		if (const TCHAR* Fault = RowNameFault(NameText))
+		if (const TCHAR* Fault = DataTableCSV::RowNameFault(NameText))
 		{
 			Problems.Add(FString::Printf(TEXT("Line %d: row name '%s' %s; the row is dropped."), Row.Line, *NameText, Fault));
 			continue;
@@ -274,11 +269,7 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 			Problems.Add(FString::Printf(TEXT("Line %d: duplicate row name '%s'; the row is dropped (the first one is kept)."), Row.Line, *NameText));
 			continue;
 		}
-		if (Row.Cells.Num() != Header.Cells.Num())
-		{
-			Problems.Add(FString::Printf(TEXT("Line %d, row '%s': %d cells but the header has %d; %s."), Row.Line, *NameText, Row.Cells.Num(), Header.Cells.Num(),
-				Row.Cells.Num() < Header.Cells.Num() ? TEXT("missing cells keep their defaults") : TEXT("extra cells are ignored")));
-		}
+		DataTableCSV::CheckCellCount(Row, NameText, Header.Cells.Num(), TEXT("missing cells keep their defaults"), Problems);
 
 		uint8* NewRow = AllocateRow();
 		const int32 NumCells = FMath::Min(Row.Cells.Num(), Columns.Num());
@@ -295,11 +286,7 @@ TArray<FString> UDataTable::CreateTableFromCSVString(const FString& InString)
 		RowMap.Add(RowName, NewRow);
 	}
 	FreeRow(DefaultRow);
-
-	for (const TPair<FName, uint8*>& Pair : RowMap)
-	{
-		reinterpret_cast<FTableRowBase*>(Pair.Value)->OnPostDataImport(this, Pair.Key, Problems);
-	}
+	FinishImport(Problems);
 	return Problems;
 }
 

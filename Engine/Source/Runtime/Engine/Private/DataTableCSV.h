@@ -1,6 +1,7 @@
 #pragma once
 
-// The CSV reader shared by data and curve tables (the rules are written in DataTableCSV.cpp).
+// The CSV reader and row checks shared by the data- and curve-table readers (the rules are written in
+// DataTableCSV.cpp).
 
 #include "Containers/Array.h"
 #include "Containers/String.h"
@@ -19,4 +20,11 @@ namespace DataTableCSV
 
 	// Cell as CSV text: quoted (with doubled quotes) when it holds a comma, quote or line break.
 	FString QuoteCell(const FString& Cell);
+
+	// Why a trimmed row name cannot be used, or null when it can.
+	const TCHAR* RowNameFault(const FString& Name);
+
+	// Reports a data row whose cell count differs from the header's; MissingCellsEffect says what
+	// the missing cells do.
+	void CheckCellCount(const FRow& Row, const FString& RowName, int32 NumHeaderCells, const TCHAR* MissingCellsEffect, TArray<FString>& OutProblems);
 }

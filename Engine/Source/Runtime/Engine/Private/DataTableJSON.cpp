@@ -1,3 +1,4 @@
+#include "DataTableCSV.h"
 #include "Dom/JsonObject.h"
 #include "Dom/JsonValue.h"
 #include "Engine/DataTable.h"
@@ -12,17 +13,7 @@
 TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 {
 	TArray<FString> Problems;
-	EmptyTable();
-	if (!RowStruct)
-	{
-		Problems.Add(TEXT("No RowStruct is set."));
-		return Problems;
-	}
-	if (!RowStruct->IsChildOf(FTableRowBase::StaticStruct()))
-	{
-		Problems.Add(FString::Printf(TEXT("RowStruct '%s' does not derive from TableRowBase."), *RowStruct->GetName()));
-		return Problems;
-	}
+	if (!BeginImport(Problems)) { return Problems; }
 
 	TArray<TSharedPtr<FJsonValue>> Elements;
 	const TSharedRef<TJsonReader<TCHAR>> Reader = TJsonReaderFactory<TCHAR>::Create(InString);
@@ -33,7 +24,6 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 	}
 
 	uint8* const DefaultRow = AllocateRow();
-	RowMapStruct = RowStruct;
 	for (int32 Index = 0; Index < Elements.Num(); ++Index)
 	{
 		const TSharedPtr<FJsonObject>* Object = nullptr;
@@ -45,9 +35,7 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 		FString NameText;
 		(*Object)->TryGetStringField(TEXT("Name"), NameText);
 		NameText.TrimStartAndEndInline();
-		bool bNameUsable = !NameText.IsEmpty() && NameText.Len() <= 1023;
-		for (const TCHAR C : NameText) { bNameUsable = bNameUsable && C >= 0x20 && C != 0x7F && C != TEXT('"'); }
-		if (!bNameUsable || FName(*NameText).IsNone())
+		if (DataTableCSV::RowNameFault(NameText))
 		{
 			Problems.Add(FString::Printf(TEXT("Element %d: row name '%s' cannot be used; the row is dropped."), Index, *NameText));
 			continue;
@@ -67,10 +55,6 @@ TArray<FString> UDataTable::CreateTableFromJSONString(const FString& InString)
 		RowMap.Add(RowName, NewRow);
 	}
 	FreeRow(DefaultRow);
-
-	for (const TPair<FName, uint8*>& Pair : RowMap)
-	{
-		reinterpret_cast<FTableRowBase*>(Pair.Value)->OnPostDataImport(this, Pair.Key, Problems);
-	}
+	FinishImport(Problems);
 	return Problems;
 }

@@ -84,6 +84,10 @@ public:
 	FString GetTableAsCSV() const;
 
 private:
+	// Empties the table for an import; false, with the problem, when RowStruct cannot hold rows.
+	bool BeginImport(TArray<FString>& OutProblems);
+	// Gives every imported row its OnPostDataImport.
+	void FinishImport(TArray<FString>& InOutProblems);
 	bool CheckRowType(const UScriptStruct* Wanted, const TCHAR* ContextString) const;
 	uint8* FindRowChecked(FName RowName, const TCHAR* ContextString, bool bWarnIfRowMissing) const;
 	uint8* AllocateRow() const;
