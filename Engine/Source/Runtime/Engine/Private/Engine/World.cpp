@@ -13,6 +13,27 @@
 
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
 
+namespace
+{
+	// Visits the valid actors that were in the levels when the walk began: actors spawned meanwhile
+	// wait for the next walk. Bounded by the current length too, as a visit may destroy the world
+	// and empty its levels.
+	template <class FunctorType>
+	void ForEachActorPresent(const TArray<ULevel*>& Levels, FunctorType&& Visit)
+	{
+		for (int32 LevelIndex = 0; LevelIndex < Levels.Num(); ++LevelIndex)
+		{
+			ULevel* Level = Levels[LevelIndex];
+			const int32 NumActors = Level ? Level->Actors.Num() : 0;
+			for (int32 Index = 0; Index < NumActors && Index < Level->Actors.Num(); ++Index)
+			{
+				AActor* Actor = Level->Actors[Index];
+				if (IsValid(Actor)) { Visit(Actor); }
+			}
+		}
+	}
+}
+
 UWorld::UWorld() : TimerManager(new FTimerManager()) {}
 
 UWorld::~UWorld()
@@ -156,17 +177,10 @@ void UWorld::BeginPlay()
 	if (bBegunPlay) { return; }
 	bBegunPlay = true;
 	BeginActorIteration();
-	for (int32 LevelIndex = 0; LevelIndex < Levels.Num(); ++LevelIndex)
-	{
-		ULevel* Level = Levels[LevelIndex];
-		// Actors spawned by a BeginPlay begin their own play as they spawn.
-		const int32 NumActors = Level ? Level->Actors.Num() : 0;
-		for (int32 Index = 0; Index < NumActors && Index < Level->Actors.Num(); ++Index)
-		{
-			AActor* Actor = Level->Actors[Index];
-			if (IsValid(Actor) && Actor->IsActorInitialized()) { Actor->DispatchBeginPlay(); }
-		}
-	}
+	// Actors spawned by a BeginPlay begin their own play as they spawn.
+	ForEachActorPresent(Levels, [](AActor* Actor) {
+		if (Actor->IsActorInitialized()) { Actor->DispatchBeginPlay(); }
+	});
 	EndActorIteration();
 }
 
@@ -179,18 +193,8 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	TimeSeconds += DeltaSeconds;
 	if (TickType != LEVELTICK_TimeOnly && TickType != LEVELTICK_PauseTick)
 	{
-		for (int32 LevelIndex = 0; LevelIndex < Levels.Num(); ++LevelIndex)
-		{
-			ULevel* Level = Levels[LevelIndex];
-			// Actors spawned during the tick start ticking in the next one.
-			const int32 NumActors = Level ? Level->Actors.Num() : 0;
-			// Bounded by the current length too: a tick may have destroyed the world, emptying its levels.
-			for (int32 Index = 0; Index < NumActors && Index < Level->Actors.Num(); ++Index)
-			{
-				AActor* Actor = Level->Actors[Index];
-				if (IsValid(Actor)) { Actor->TickActor(DeltaSeconds, TickType); }
-			}
-		}
+		// Actors spawned during the tick start ticking in the next one.
+		ForEachActorPresent(Levels, [DeltaSeconds, TickType](AActor* Actor) { Actor->TickActor(DeltaSeconds, TickType); });
 	}
 	if (TickType != LEVELTICK_PauseTick) { GetTimerManager().Tick(DeltaSeconds); }
 	bInTick = false;
