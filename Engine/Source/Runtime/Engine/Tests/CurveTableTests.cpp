@@ -7,20 +7,11 @@
 #include "Curves/RichCurve.h"
 #include "Curves/SimpleCurve.h"
 #include "Engine/CurveTable.h"
+#include "EngineTestFixture.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
-
-static void LinkCurveTableTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -29,7 +20,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkCurveTableTestModules();
+			LinkEngineTestModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
 		}
 

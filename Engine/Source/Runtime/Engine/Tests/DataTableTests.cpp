@@ -3,24 +3,13 @@
 #include "Containers/StringConv.h"
 #include "DataTableTestTypes.h"
 #include "Engine/DataTable.h"
+#include "EngineTestFixture.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/WeakObjectPtr.h"
 #include "UObject/UObjectGlobals.h"
-
-void RegisterEngineTestsTypes();
-
-static void LinkDataTableTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
 
 namespace
 {
@@ -32,7 +21,7 @@ namespace
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkDataTableTestModules();
+			LinkEngineTestModules();
 			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
 			RegisterEngineTestsTypes();
 		}
