@@ -4,25 +4,10 @@
 #include "Containers/StringConv.h"
 #include "Engine/CurveTable.h"
 #include "Materials/MaterialInstanceDynamic.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"
-
-void RegisterQuorinTypes();
-void RegisterQuorinTestsTypes();
-
-static void LinkAbilityInfoTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-}
 
 namespace
 {
@@ -34,17 +19,9 @@ namespace
 		return Modifier;
 	}
 
-	class AbilityInfoTests : public ::testing::Test
+	class AbilityInfoTests : public FQuorinTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkAbilityInfoTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("GameplayAbilities")), nullptr);
-			RegisterQuorinTypes();
-			RegisterQuorinTestsTypes();
-		}
-
 		void SetUp() override
 		{
 			Cooldown = GetMutableDefault<UAbilityInfoTestCooldownEffect>();

@@ -9,45 +9,21 @@
 #include "EngineGlobals.h"
 #include "GameplayTagsManager.h"
 #include "Misc/OutputDeviceCapture.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
-
-void RegisterQuorinTestsTypes();
-
-static void LinkAttributeSetTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
 
 namespace
 {
 	FGameplayAttribute Attr(const TCHAR* Name) { return FGameplayAttribute(FindFProperty<FProperty>(UAttributeSetBase::StaticClass(), Name)); }
 
-	class AttributeSetTests : public ::testing::Test
+	class AttributeSetTests : public FQuorinTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkAttributeSetTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-			RegisterQuorinTestsTypes();
-		}
-
 		void SetUp() override
 		{
-			UGameEngine* Engine = NewObject<UGameEngine>(GetTransientPackage());
-			Engine->AddToRoot();
-			GEngine = Engine;
+			StartTestGameEngine();
 			World = UWorld::CreateWorld(EWorldType::Game, true);
 			World->BeginPlay();
 			FullTag = UGameplayTagsManager::Get().AddNativeGameplayTag(TEXT("Test.State.FullHealth"));
@@ -75,10 +51,7 @@ namespace
 			Listener->RemoveFromRoot();
 			if (IsValid(World)) { World->DestroyWorld(true); }
 			World = nullptr;
-			GEngine->RemoveFromRoot();
-			GEngine->MarkPendingKill();
-			GEngine = nullptr;
-			CollectGarbage();
+			StopTestGameEngine();
 		}
 
 		static void SetAttr(ACharacterBase* Character, const TCHAR* Name, float Value) { Character->AbilitySystemComp->SetNumericAttributeBase(Attr(Name), Value); }

@@ -14,32 +14,15 @@
 #include "GameplayAbilityBase.h"
 #include "GameplayTagsManager.h"
 #include "Misc/OutputDeviceCapture.h"
-#include "Modules/ModuleManager.h"
 #include "PlayerControllerBase.h"
+#include "QuorinTestEnvironment.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/PropertyTypes.h"
 
-void RegisterQuorinTestsTypes();
-
-static void LinkCharacterTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
-
 	// What the script classes' events saw, in order.
 	std::string& EventLog()
 	{
@@ -53,14 +36,12 @@ namespace
 
 	enum class EControl { None, Player, PlayerBase, AI };
 
-	class CharacterTests : public ::testing::Test
+	class CharacterTests : public FQuorinTest
 	{
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkCharacterTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-			RegisterQuorinTestsTypes();
+			ASSERT_NO_FATAL_FAILURE(StartQuorinTestEnvironment());
 			if (!ScriptCharacterClass)
 			{
 				UPackage* Package = CreatePackage(TEXT("/Game/Tests/BP_TestCharacter"));
@@ -88,9 +69,7 @@ namespace
 
 		void SetUp() override
 		{
-			UGameEngine* Engine = NewObject<UGameEngine>(GetTransientPackage());
-			Engine->AddToRoot();
-			GEngine = Engine;
+			StartTestGameEngine();
 			World = UWorld::CreateWorld(EWorldType::Game, true);
 			World->BeginPlay();
 			EventLog().clear();
@@ -100,10 +79,7 @@ namespace
 		{
 			if (IsValid(World)) { World->DestroyWorld(true); }
 			World = nullptr;
-			GEngine->RemoveFromRoot();
-			GEngine->MarkPendingKill();
-			GEngine = nullptr;
-			CollectGarbage();
+			StopTestGameEngine();
 		}
 
 		// A script character, possessed by the given kind of controller before it begins play.

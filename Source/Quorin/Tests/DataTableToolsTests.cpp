@@ -1,82 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <stdlib.h>
 
 #include "Containers/StringConv.h"
 #include "DataTableToolsLibrary.h"
 #include "DataTableToolsTestTypes.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "TriggerDataTemplate.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/ScriptMacros.h"
 #include "UObject/UObjectGlobals.h"
 
-void RegisterQuorinTestsTypes();
-
-static void LinkDataTableToolsTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
-
 	const char* const RowsCsv =
 		"Name,Count,Label,Values\r\n"
 		"First,3,\"Hello, world\",\"(1,2)\"\r\n"
 		"Second,-7,\"Say \"\"hi\"\"\",()\r\n";
 
-	class DataTableToolsTests : public ::testing::Test
+	class DataTableToolsTests : public FQuorinProjectTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkDataTableToolsTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-			RegisterQuorinTestsTypes();
-		}
+		void SetUp() override { ASSERT_TRUE(CreateProjectRoot("quorin_datatabletools")); }
+		void TearDown() override { RemoveProjectRoot(); }
 
-		void SetUp() override
-		{
-			char Template[] = "/tmp/quorin_datatabletools_XXXXXX";
-			ASSERT_NE(mkdtemp(Template), nullptr);
-			Root = Template;
-			FPaths::SetProjectDir(FString(UTF8_TO_TCHAR(Root.c_str())));
-		}
-
-		void TearDown() override
-		{
-			FPaths::SetProjectDir(FString());
-			std::filesystem::remove_all(Root);
-		}
-
-		void WriteFile(const std::string& RelPath, const std::string& Text)
-		{
-			const std::filesystem::path Path = std::filesystem::path(Root) / RelPath;
-			std::filesystem::create_directories(Path.parent_path());
-			std::ofstream(Path, std::ios::binary) << Text;
-		}
 		void WriteContent(const std::string& RelPath, const std::string& Text) { WriteFile("Content/" + RelPath, Text); }
-
-		std::string Root;
 	};
 
 	using FVisit = std::pair<std::string, const void*>;
@@ -180,7 +134,7 @@ TEST_F(DataTableToolsTests, FailedCsvReadsLeaveTheOutputAlone)
 	WriteContent("Unterminated.csv", "Name,Count,Label,Values\nA,1,\"open,()\n");
 	WriteContent("DuplicateRow.csv", "Name,Count,Label,Values\nA,1,x,()\na,2,y,()\n");
 	WriteContent("Binary.csv", std::string("Name,Count,Label,Values\n\x00\x01,1,\xff\xfe,()\n", 35));
-	const std::string Absolute = Root + "/Outside.csv";
+	const std::string Absolute = (Root / "Outside.csv").string();
 
 	struct FCase { std::string Path; UScriptStruct* RowStruct; };
 	const FCase Cases[] = {

@@ -5,36 +5,15 @@
 #include "Containers/StringConv.h"
 #include "DORVGameInstance.h"
 #include "Engine/GameInstance.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "UObject/Package.h"
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 
-static void LinkGameInstanceTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
-
-	class GameInstanceTests : public ::testing::Test
+	class GameInstanceTests : public FQuorinTest
 	{
-	protected:
-		static void SetUpTestSuite()
-		{
-			LinkGameInstanceTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-		}
 	};
 }
 

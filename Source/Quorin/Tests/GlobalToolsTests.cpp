@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Components/SceneCaptureComponent2D.h"
 #include "Containers/StringConv.h"
 #include "Engine/GameEngine.h"
@@ -23,7 +21,7 @@
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/OutputDeviceCapture.h"
 #include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "UObject/Class.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -31,29 +29,14 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectIterator.h"
 
-static void LinkGlobalToolsTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
 	using FStrings = std::vector<std::string>;
 
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
-
 	FStrings Utf8(const TArray<FString>& Values)
 	{
 		FStrings Result;
-		for (const FString& Value : Values) { Result.push_back(Utf8(Value)); }
+		for (const FString& Value : Values) { Result.push_back(::Utf8(Value)); }
 		return Result;
 	}
 
@@ -73,21 +56,13 @@ namespace
 	}
 
 	// A project root of its own with a Config directory, and GConfig started over it.
-	class GlobalToolsTests : public ::testing::Test
+	class GlobalToolsTests : public FQuorinProjectTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkGlobalToolsTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-		}
-
 		void SetUp() override
 		{
 			bHadConfig = GConfig != nullptr;
-			char Template[] = "/tmp/quorin_globaltools_XXXXXX";
-			ASSERT_NE(mkdtemp(Template), nullptr);
-			Root = Template;
+			ASSERT_TRUE(CreateProjectRoot("quorin_globaltools"));
 			std::filesystem::create_directories(Root / "Config");
 			StartConfig();
 		}
@@ -95,8 +70,7 @@ namespace
 		void TearDown() override
 		{
 			FConfigCacheIni::ShutdownConfigSystem();
-			FPaths::SetProjectDir(FString());
-			std::filesystem::remove_all(Root);
+			RemoveProjectRoot();
 			if (bHadConfig) { FConfigCacheIni::InitializeConfigSystem(); }
 		}
 
@@ -107,16 +81,9 @@ namespace
 			FConfigCacheIni::InitializeConfigSystem();
 		}
 
-		void WriteConfig(const std::string& RelPath, const std::string& Text)
-		{
-			const std::filesystem::path Path = Root / "Config" / RelPath;
-			std::filesystem::create_directories(Path.parent_path());
-			std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
-		}
-
+		void WriteConfig(const std::string& RelPath, const std::string& Text) { WriteFile("Config/" + RelPath, Text); }
 		std::string ReadConfig(const std::string& RelPath) const { return ReadFile(Root / "Config" / RelPath); }
 
-		std::filesystem::path Root;
 		bool bHadConfig = false;
 	};
 }
@@ -457,20 +424,12 @@ TEST_F(GlobalToolsTests, RegexMatchAppendsTheFirstMatchAndItsGroups)
 namespace
 {
 	// A game world with a game instance, as the running game has.
-	class GlobalToolsScreenshotTests : public ::testing::Test
+	class GlobalToolsScreenshotTests : public FQuorinTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkGlobalToolsTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-		}
-
 		void SetUp() override
 		{
-			UGameEngine* Engine = NewObject<UGameEngine>(GetTransientPackage());
-			Engine->AddToRoot();
-			GEngine = Engine;
+			UGameEngine* Engine = StartTestGameEngine();
 			World = UWorld::CreateWorld(EWorldType::Game, true);
 			GameInstance = NewObject<UGameInstance>(Engine);
 			World->SetGameInstance(GameInstance);
@@ -482,10 +441,7 @@ namespace
 		{
 			Material->RemoveFromRoot();
 			if (IsValid(World)) { World->DestroyWorld(true); }
-			GEngine->RemoveFromRoot();
-			GEngine->MarkPendingKill();
-			GEngine = nullptr;
-			CollectGarbage();
+			StopTestGameEngine();
 		}
 
 		USceneCaptureComponent2D* MakeCapture(UObject* Outer) { return NewObject<USceneCaptureComponent2D>(Outer); }

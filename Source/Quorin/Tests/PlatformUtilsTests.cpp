@@ -11,8 +11,8 @@
 #include "EngineGlobals.h"
 #include "HAL/PlatformProperties.h"
 #include "Misc/OutputDeviceCapture.h"
-#include "Modules/ModuleManager.h"
 #include "PlatformUtilsLibrary.h"
+#include "QuorinTestEnvironment.h"
 #include "TimerManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Package.h"
@@ -20,23 +20,8 @@
 #include "UObject/ScriptClassBuilder.h"
 #include "UObject/UObjectGlobals.h"
 
-static void LinkPlatformUtilsTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
-
 	// Calls a reflected function of the library the way a script does: through its parameter block.
 	class FLibraryCall
 	{
@@ -77,13 +62,12 @@ namespace
 
 	FString CallToken() { return FLibraryCall(TEXT("Comm_GetAccessJWTFromJS")).Run().Param<FString>(TEXT("ReturnValue")); }
 
-	class PlatformUtilsTests : public ::testing::Test
+	class PlatformUtilsTests : public FQuorinTest
 	{
 	protected:
 		static void SetUpTestSuite()
 		{
-			LinkPlatformUtilsTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
+			ASSERT_NO_FATAL_FAILURE(StartQuorinTestEnvironment());
 			if (!WithReset)
 			{
 				UPackage* Package = CreatePackage(TEXT("/Game/Tests/BP_PlatformUtilsGameInstance"));
@@ -99,9 +83,7 @@ namespace
 
 		void SetUp() override
 		{
-			UGameEngine* Engine = NewObject<UGameEngine>(GetTransientPackage());
-			Engine->AddToRoot();
-			GEngine = Engine;
+			StartTestGameEngine();
 			ResetCalls = 0;
 		}
 
@@ -114,10 +96,7 @@ namespace
 			}
 			Instances.Reset();
 			FPlatformProperties::SetPlatformNameOverride(nullptr);
-			GEngine->RemoveFromRoot();
-			GEngine->MarkPendingKill();
-			GEngine = nullptr;
-			CollectGarbage();
+			StopTestGameEngine();
 		}
 
 		// A game instance of Class with its own game world, as the game executable starts one.

@@ -4,38 +4,21 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "CharacterBase.h"
 #include "Containers/StringConv.h"
 #include "DataTableToolsLibrary.h"
 #include "Internationalization/TextLocalizationManager.h"
 #include "Math/MathUtility.h"
 #include "Misc/Paths.h"
-#include "Modules/ModuleManager.h"
+#include "QuorinTestEnvironment.h"
 #include "TriggerDataTemplate.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/PropertyTypes.h"
 
-static void LinkTriggerTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(Quorin);
-}
-
 namespace
 {
 	using FTriggerMap = TMap<int32, FTriggerDataTemplate>;
-
-	std::string Utf8(const FString& S) { return StringConv::FStringToUTF8(S); }
 
 	// Replays a fixed list of draws and counts how many were taken.
 	class FScriptedRandom : public IRandomSource
@@ -46,37 +29,22 @@ namespace
 		int32 Next() override { return Values.Num() ? Values[Taken++ % Values.Num()] : 0; }
 	};
 
-	class TriggerTests : public ::testing::Test
+	class TriggerTests : public FQuorinProjectTest
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			LinkTriggerTestModules();
-			ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Quorin")), nullptr);
-		}
-
 		void SetUp() override
 		{
-			char Template[] = "/tmp/quorin_triggers_XXXXXX";
-			ASSERT_NE(mkdtemp(Template), nullptr);
-			Root = Template;
-			FPaths::SetProjectDir(FString(UTF8_TO_TCHAR(Root.c_str())));
+			ASSERT_TRUE(CreateProjectRoot("quorin_triggers"));
 			PreviousRandom = FMath::SetRandSource(&Random);
 		}
 
 		void TearDown() override
 		{
 			FMath::SetRandSource(PreviousRandom);
-			FPaths::SetProjectDir(FString());
-			std::filesystem::remove_all(Root);
+			RemoveProjectRoot();
 		}
 
-		void WriteContent(const std::string& RelPath, const std::string& Text)
-		{
-			const std::filesystem::path Path = std::filesystem::path(Root) / "Content" / RelPath;
-			std::filesystem::create_directories(Path.parent_path());
-			std::ofstream(Path, std::ios::binary) << Text;
-		}
+		void WriteContent(const std::string& RelPath, const std::string& Text) { WriteFile("Content/" + RelPath, Text); }
 
 		bool LoadPath(const std::string& Json, FTriggerMap& Out, bool bFluff = false)
 		{
@@ -94,7 +62,6 @@ namespace
 			return Result;
 		}
 
-		std::string Root;
 		FScriptedRandom Random;
 		IRandomSource* PreviousRandom = nullptr;
 	};
@@ -246,7 +213,7 @@ TEST_F(TriggerTests, PathsOutsideTheContentDirectoryAreRefused)
 	// A file next to Content/ that a climbing path would reach.
 	std::ofstream(std::filesystem::path(Root) / "Outside.json") << "[]";
 	WriteContent("Resources/Triggers/Module1/Season1/Episode1/Triggers.json", "[]");
-	const std::string AbsolutePath = Root + "/Outside.json";
+	const std::string AbsolutePath = (Root / "Outside.json").string();
 	FTriggerMap Map = MapWithSentinel();
 	EXPECT_FALSE(UDataTableToolsLibrary::ReadPathJSONFileToTriggerArray(TEXT("../Outside.json"), TEXT(""), Map, false));
 	EXPECT_FALSE(UDataTableToolsLibrary::ReadPathJSONFileToTriggerArray(FString(UTF8_TO_TCHAR(AbsolutePath.c_str())), TEXT(""), Map, false));
