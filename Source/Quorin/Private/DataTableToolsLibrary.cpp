@@ -31,6 +31,22 @@ namespace
 		return QuorinPaths::MakePathInsideDirectory(FPaths::ProjectContentDir(), RelativePath, OutPath);
 	}
 
+	// The text of a file under the content directory; false when the path is refused or there is no
+	// file. A file that cannot be read counts as empty.
+	bool LoadContentText(const FString& RelativePath, FString& OutText)
+	{
+		FString Path;
+		if (!MakeContentPath(RelativePath, Path) || !FPaths::FileExists(Path))
+		{
+			return false;
+		}
+		if (!FFileHelper::LoadFileToString(OutText, *Path))
+		{
+			OutText.Reset();
+		}
+		return true;
+	}
+
 	// The string form of a key's value; empty when missing or without one. Quiet, unlike GetStringField.
 	FString StringFieldOf(const FJsonObject& Object, const TCHAR* Key)
 	{
@@ -181,17 +197,12 @@ bool UDataTableToolsLibrary::ReadCsvFileToDataTable(FString csvPath, UScriptStru
 {
 	// A table made by a failed call is never handed out; the collector takes it.
 	UDataTable* Table = NewObject<UDataTable>(GetTransientPackage());
-	FString Path;
-	if (!MakeContentPath(csvPath, Path) || !FPaths::FileExists(Path))
+	FString Text;
+	if (!LoadContentText(csvPath, Text))
 	{
 		return false;
 	}
 	Table->RowStruct = RowStruct;
-	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *Path))
-	{
-		Text.Reset();
-	}
 	if (Table->CreateTableFromCSVString(Text).Num() > 0)
 	{
 		return false;
@@ -202,15 +213,10 @@ bool UDataTableToolsLibrary::ReadCsvFileToDataTable(FString csvPath, UScriptStru
 
 bool UDataTableToolsLibrary::ReadCsvFileToTriggerArray(FString csvPath, TArray<FTriggerDataTemplate>& Array_out)
 {
-	FString Path;
-	if (!MakeContentPath(csvPath, Path) || !FPaths::FileExists(Path))
+	FString Text;
+	if (!LoadContentText(csvPath, Text))
 	{
 		return false;
-	}
-	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *Path))
-	{
-		Text.Reset();
 	}
 	TArray<FString> Lines;
 	return Text.ParseIntoArrayLines(Lines, true) > 0;
