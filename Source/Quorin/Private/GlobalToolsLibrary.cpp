@@ -31,17 +31,17 @@ namespace
 
 	// The config directory + FileName + ".ini", collapsed so that every spelling of one file shares one
 	// cache entry. Absolute names and names that leave the directory are refused, so outside input
-	// cannot choose an arbitrary file.
+	// cannot choose an arbitrary file. False too while there is no config cache.
 	bool MakeConfigPath(const FString& FileName, FString& OutPath)
 	{
-		return QuorinPaths::MakePathInsideDirectory(FPaths::ProjectConfigDir(), FileName + TEXT(".ini"), OutPath);
+		return GConfig && QuorinPaths::MakePathInsideDirectory(FPaths::ProjectConfigDir(), FileName + TEXT(".ini"), OutPath);
 	}
 
 	// The cached file a writer may change; null when the name is refused, a key or section name could
 	// add lines, or the file exists but could not be read (writing would lose it).
 	FConfigFile* FindWritableConfigFile(const FString& Section, const FString& Key, const FString& FileName, FString& OutPath)
 	{
-		if (!GConfig || !MakeConfigPath(FileName, OutPath))
+		if (!MakeConfigPath(FileName, OutPath))
 		{
 			return nullptr;
 		}
@@ -133,7 +133,7 @@ bool UGlobalToolsLibrary::WriteStringArrayToConfigFile(const FString Section, co
 bool UGlobalToolsLibrary::ReadStringToConfigFile(const FString Section, const FString Key, const FString FileName, FString& Value)
 {
 	FString Path;
-	if (!GConfig || !MakeConfigPath(FileName, Path))
+	if (!MakeConfigPath(FileName, Path))
 	{
 		return false;
 	}
@@ -143,7 +143,7 @@ bool UGlobalToolsLibrary::ReadStringToConfigFile(const FString Section, const FS
 bool UGlobalToolsLibrary::ReadStringArrayToConfigFile(const FString Section, const FString Key, const FString FileName, TArray<FString>& Values)
 {
 	FString Path;
-	if (!GConfig || !MakeConfigPath(FileName, Path))
+	if (!MakeConfigPath(FileName, Path))
 	{
 		return false;
 	}
@@ -154,7 +154,7 @@ bool UGlobalToolsLibrary::ReadStringArrayToConfigFile(const FString Section, con
 bool UGlobalToolsLibrary::ReadIntArrayToConfigFile(const FString Section, const FString Key, const FString FileName, TArray<int32>& Values)
 {
 	FString Path;
-	if (!GConfig || !MakeConfigPath(FileName, Path))
+	if (!MakeConfigPath(FileName, Path))
 	{
 		return false;
 	}
@@ -171,7 +171,7 @@ bool UGlobalToolsLibrary::ReadIntArrayToConfigFile(const FString Section, const 
 bool UGlobalToolsLibrary::ReloadConfigFile(const FString FileName)
 {
 	FString Path;
-	if (!GConfig || !MakeConfigPath(FileName, Path))
+	if (!MakeConfigPath(FileName, Path))
 	{
 		return false;
 	}
