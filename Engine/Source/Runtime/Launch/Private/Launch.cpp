@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "EngineGlobals.h"
 #include "GameMapsSettings.h"
+#include "GameModules.h"
 #include "HAL/IConsoleManager.h"
 #include "Interfaces/IPluginManager.h"
 #include "Logging/LogMacros.h"
@@ -38,25 +39,6 @@ static const TCHAR* const EngineModuleNames[] = {
 	TEXT("Core"), TEXT("Json"), TEXT("CoreUObject"), TEXT("JsonUtilities"), TEXT("DeveloperSettings"),
 	TEXT("GameplayTags"), TEXT("Projects"), TEXT("AssetRegistry"), TEXT("Engine"), TEXT("AIModule"), TEXT("GameplayAbilities"), TEXT("InputCore"),
 };
-
-// Modules are static libraries; naming each one here keeps its registration in the link.
-static void LinkModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(Json);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(Engine);
-	LINK_MODULE(AIModule);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(InputCore);
-	LINK_MODULE(Quorin);
-	LINK_MODULE(ZevAvorev);
-}
 
 namespace
 {
@@ -320,7 +302,7 @@ namespace
 		FCommandLine::Set(CommandLine);
 		FApp::SetUnattended(FParse::Param(FCommandLine::Get(), TEXT("Unattended")));
 
-		LinkModules();
+		LinkGameModules();
 		FConfigCacheIni::InitializeConfigSystem();
 		FProjectDescriptor Project;
 		if (!LoadEngineModules() || !ReadProjectDescriptor(Project) || !LoadModulesUpTo(ELoadingPhase::PostDefault, Project))
