@@ -3,18 +3,9 @@
 // Tests/Data/DialogueSession.txt. Run with QUORIN_UPDATE_GOLDEN=1 to rewrite that file, then read the
 // difference before keeping it.
 
-#include <gtest/gtest.h>
+#include "GameProcessTest.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -24,7 +15,7 @@ namespace
 	// that is no option, comes back to the shop (the history remembers the visit), takes the quest,
 	// defeats the enemy for its reward, and changes the map in the middle of a dialogue, after which
 	// neither the history nor the characters' values are remembered.
-	const char* const SessionLines[] = {
+	const std::vector<std::string> SessionLines = {
 		"Quorin.Dialogues", "Quorin.Talk Nowhere",
 		"Quorin.Talk Greeting", "1", "2",
 		"Quorin.Talk Greeting", "1",
@@ -60,46 +51,14 @@ namespace
 		return Result;
 	}
 
-	std::string ReadFile(const std::filesystem::path& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::stringstream Buffer;
-		Buffer << File.rdbuf();
-		return Buffer.str();
-	}
-
-	class DialogueSessionTests : public ::testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			TempDir = std::filesystem::path(::testing::TempDir()) / ("DialogueSessionTests_" + std::to_string(getpid()));
-			std::filesystem::create_directories(TempDir);
-		}
-
-		void TearDown() override { std::filesystem::remove_all(TempDir); }
-
-		// The standard error of the game playing the repository's content with these lines, then quit.
-		std::string Play(int& OutExitCode)
-		{
-			std::string ExecCmds;
-			for (const char* Line : SessionLines) { ExecCmds += std::string(Line) + "; "; }
-			const std::filesystem::path ErrFile = TempDir / "stderr.txt";
-			const std::string Command = "cd '" QUORIN_PROJECT_ROOT "' && '" QUORIN_EXECUTABLE "' -Unattended -ExecCmds=\"" + ExecCmds + "quit\" < /dev/null > /dev/null 2> '" + ErrFile.string() + "'";
-			const int Status = std::system(Command.c_str());
-			OutExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-			return ReadFile(ErrFile);
-		}
-
-		std::filesystem::path TempDir;
-	};
+	using DialogueSessionTests = FGameProcessTest;
 }
 
 TEST_F(DialogueSessionTests, TheScriptedSessionPrintsTheCheckedInTranscript)
 {
-	int ExitCode = -1;
-	const std::string Err = Play(ExitCode);
-	ASSERT_EQ(ExitCode, 0) << Err;
+	const FGameRun Result = Play(SessionLines);
+	const std::string& Err = Result.Err;
+	ASSERT_EQ(Result.ExitCode, 0) << Err;
 	EXPECT_EQ(Err.find("Error"), std::string::npos) << Err;
 	const std::vector<std::string> Actual = Lines(Err, true);
 
@@ -110,7 +69,7 @@ TEST_F(DialogueSessionTests, TheScriptedSessionPrintsTheCheckedInTranscript)
 		GTEST_SKIP() << "rewrote " << TranscriptFile;
 	}
 
-	const std::vector<std::string> Expected = Lines(ReadFile(TranscriptFile), false);
+	const std::vector<std::string> Expected = Lines(ReadWholeFile(TranscriptFile), false);
 	ASSERT_FALSE(Expected.empty()) << "missing " << TranscriptFile;
 	for (size_t Index = 0; Index < std::max(Expected.size(), Actual.size()); ++Index)
 	{

@@ -1,70 +1,15 @@
 // The sample session played through the game executable: the console commands of the game module run
 // through -ExecCmds against the repository's own Content/, and the printed lines are checked.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "GameProcessTest.h"
 
 namespace
 {
-	struct FSessionResult
-	{
-		int ExitCode = -1;
-		std::string Out;
-		std::string Err;
-
-		size_t Count(const std::string& Text) const
-		{
-			size_t Found = 0;
-			for (size_t At = Err.find(Text); At != std::string::npos; At = Err.find(Text, At + Text.size())) { ++Found; }
-			return Found;
-		}
-	};
-
-	std::string ReadFile(const std::filesystem::path& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::stringstream Buffer;
-		Buffer << File.rdbuf();
-		return Buffer.str();
-	}
-
-	class GameSessionTests : public ::testing::Test
+	class GameSessionTests : public FGameProcessTest
 	{
 	protected:
-		void SetUp() override
-		{
-			TempDir = std::filesystem::path(::testing::TempDir()) / (std::string("GameSessionTests_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()));
-			std::filesystem::create_directories(TempDir);
-		}
-
-		void TearDown() override { std::filesystem::remove_all(TempDir); }
-
-		// Plays the repository's content with the console lines given, then quits.
-		FSessionResult Play(const std::vector<std::string>& Lines)
-		{
-			std::string ExecCmds;
-			for (const std::string& Line : Lines) { ExecCmds += Line + "; "; }
-			const std::filesystem::path OutFile = TempDir / "stdout.txt";
-			const std::filesystem::path ErrFile = TempDir / "stderr.txt";
-			const std::string Command = "cd '" QUORIN_PROJECT_ROOT "' && '" QUORIN_EXECUTABLE "' -Unattended -ExecCmds=\"" + ExecCmds + "quit\" < /dev/null > '" + OutFile.string() + "' 2> '" + ErrFile.string() + "'";
-			const int Status = std::system(Command.c_str());
-			FSessionResult Result;
-			Result.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-			Result.Out = ReadFile(OutFile);
-			Result.Err = ReadFile(ErrFile);
-			return Result;
-		}
-
 		// Each line appears in the log, in this order.
-		static void ExpectInOrder(const FSessionResult& Result, const std::vector<std::string>& Lines)
+		static void ExpectInOrder(const FGameRun& Result, const std::vector<std::string>& Lines)
 		{
 			size_t From = 0;
 			for (const std::string& Line : Lines)
@@ -74,14 +19,12 @@ namespace
 				From = At + Line.size();
 			}
 		}
-
-		std::filesystem::path TempDir;
 	};
 }
 
 TEST_F(GameSessionTests, StrikesLowerHealthUntilTheTargetDiesOnce)
 {
-	const FSessionResult Result = Play({"Quorin.Characters", "Quorin.Strike Player Enemy", "Quorin.Strike Player Enemy", "Quorin.Strike Player Enemy",
+	const FGameRun Result = Play({"Quorin.Characters", "Quorin.Strike Player Enemy", "Quorin.Strike Player Enemy", "Quorin.Strike Player Enemy",
 		"Quorin.Strike Enemy Player", "Quorin.Characters"});
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	// What a session prints goes to the log; standard output keeps only the project's name.
@@ -114,7 +57,7 @@ TEST_F(GameSessionTests, TheEnemyKillsThePlayer)
 {
 	std::vector<std::string> Lines(7, "Quorin.Strike Enemy Player");
 	Lines.push_back("Quorin.Strike Player Enemy");
-	const FSessionResult Result = Play(Lines);
+	const FGameRun Result = Play(Lines);
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	ExpectInOrder(Result, {
 		"LogBlueprintUserMessages: Player: health 85.0 / 100.0",
@@ -128,7 +71,7 @@ TEST_F(GameSessionTests, TheEnemyKillsThePlayer)
 
 TEST_F(GameSessionTests, AcquiredAbilitiesReachThePlayerControllerAndAreListed)
 {
-	const FSessionResult Result = Play({"Quorin.Abilities", "Quorin.Abilities Enemy"});
+	const FGameRun Result = Play({"Quorin.Abilities", "Quorin.Abilities Enemy"});
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	ExpectInOrder(Result, {
 		// At the start, in the order the player's class lists them; a cost keeps its sign.
@@ -144,7 +87,7 @@ TEST_F(GameSessionTests, AcquiredAbilitiesReachThePlayerControllerAndAreListed)
 
 TEST_F(GameSessionTests, TriggerRecordsOfAnEpisodeAreLoadedAndListed)
 {
-	const FSessionResult Result = Play({"Quorin.Triggers 1 1 1", "Quorin.Triggers 1 1 2 fluff"});
+	const FGameRun Result = Play({"Quorin.Triggers 1 1 1", "Quorin.Triggers 1 1 2 fluff"});
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	ExpectInOrder(Result, {
 		"LogQuorinSession: Module 1, season 1, episode 1: 3 trigger records",
@@ -184,7 +127,7 @@ TEST_F(GameSessionTests, BadArgumentsSayWhatIsWrongAndTheGameGoesOn)
 	for (const FCase& Case : Cases) { Lines.push_back(Case.Line); }
 	// Still playing afterwards: the blow lands.
 	Lines.push_back("Quorin.Strike Player Enemy");
-	const FSessionResult Result = Play(Lines);
+	const FGameRun Result = Play(Lines);
 	EXPECT_EQ(Result.ExitCode, 0) << Result.Err;
 	size_t From = 0;
 	for (const FCase& Case : Cases)

@@ -1,49 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include <sys/wait.h>
-#include <unistd.h>
+#include "GameProcessTest.h"
 
 namespace
 {
-	std::string ReadWholeFile(const std::filesystem::path& Path)
-	{
-		std::ifstream File(Path, std::ios::binary);
-		std::stringstream Buffer;
-		Buffer << File.rdbuf();
-		return Buffer.str();
-	}
-
-	class ProjectInfoTests : public ::testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			const std::string Unique = std::string("ProjectInfoTests_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid());
-			TempDir = std::filesystem::path(::testing::TempDir()) / Unique;
-			std::filesystem::create_directories(TempDir);
-		}
-
-		void TearDown() override { std::filesystem::remove_all(TempDir); }
-
-		// Runs the game in WorkingDir with Arguments and Input on standard input; gives standard error.
-		std::string RunGame(const std::filesystem::path& WorkingDir, const std::string& Arguments, const std::string& Input, int& OutExitCode)
-		{
-			const std::filesystem::path InputFile = TempDir / "stdin.txt";
-			const std::filesystem::path ErrFile = TempDir / "stderr.txt";
-			std::ofstream(InputFile, std::ios::binary | std::ios::trunc) << Input;
-			const std::string Command = "cd '" + WorkingDir.string() + "' && '" QUORIN_EXECUTABLE "' " + Arguments + " < '" + InputFile.string() + "' > /dev/null 2> '" + ErrFile.string() + "'";
-			const int Status = std::system(Command.c_str());
-			OutExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-			return ReadWholeFile(ErrFile);
-		}
-
-		std::filesystem::path TempDir;
-	};
+	using ProjectInfoTests = FGameProcessTest;
 
 	bool HasLine(const std::string& Text, const std::string& Line)
 	{
@@ -53,9 +12,9 @@ namespace
 
 TEST_F(ProjectInfoTests, TheSampleProjectShowsItsNameVersionAndAddresses)
 {
-	int ExitCode = -1;
-	const std::string Err = RunGame(QUORIN_PROJECT_ROOT, "-Unattended -ExecCmds=\"Quorin.ProjectInfo; quit\"", "", ExitCode);
-	EXPECT_EQ(ExitCode, 0) << Err;
+	const FGameRun Result = RunGame(QUORIN_PROJECT_ROOT, "-Unattended -ExecCmds=\"Quorin.ProjectInfo; quit\"", "");
+	const std::string& Err = Result.Err;
+	EXPECT_EQ(Result.ExitCode, 0) << Err;
 	EXPECT_TRUE(HasLine(Err, "Project name: Quorin")) << Err;
 	EXPECT_TRUE(HasLine(Err, "Project version: 1.0.0.0")) << Err;
 	EXPECT_TRUE(HasLine(Err, "API base URL: https://api.example.com/")) << Err;
@@ -66,19 +25,14 @@ TEST_F(ProjectInfoTests, TheSampleProjectShowsItsNameVersionAndAddresses)
 
 TEST_F(ProjectInfoTests, ValuesComeFromTheProjectsFilesAndMissingOnesAreSaid)
 {
-	const std::filesystem::path Root = TempDir / "Project";
-	std::filesystem::create_directories(Root / "Config");
-	std::filesystem::create_directories(Root / "Content" / "Maps");
-	std::ofstream(Root / "Quorin.uproject") << "{\"FileVersion\": 3}\n";
-	std::ofstream(Root / "Config" / "DefaultEngine.ini") << "[/Script/Engine.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start.Start\n";
+	const std::filesystem::path Root = MakeProject("[/Script/Engine.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Start.Start\n", {{"Start.map.json", "{\"Actors\": []}"}});
 	std::ofstream(Root / "Config" / "DefaultGame.ini") << "[/Script/EngineSettings.GeneralProjectSettings]\nProjectName=Other Game\n";
 	std::ofstream(Root / "Config" / "Env.ini") << "[URI]\nSUPPORT_URI=https://help.example.org/\n";
-	std::ofstream(Root / "Content" / "Maps" / "Start.map.json") << "{\"Actors\": []}";
 
 	// Typed on the console, in any letter case.
-	int ExitCode = -1;
-	const std::string Err = RunGame(Root, "-Unattended", "quorin.projectinfo\nquit\n", ExitCode);
-	EXPECT_EQ(ExitCode, 0) << Err;
+	const FGameRun Result = RunGame(Root, "-Unattended", "quorin.projectinfo\nquit\n");
+	const std::string& Err = Result.Err;
+	EXPECT_EQ(Result.ExitCode, 0) << Err;
 	EXPECT_TRUE(HasLine(Err, "Project name: Other Game")) << Err;
 	EXPECT_TRUE(HasLine(Err, "Project version: (not set)")) << Err;
 	EXPECT_TRUE(HasLine(Err, "API base URL: (not set)")) << Err;
