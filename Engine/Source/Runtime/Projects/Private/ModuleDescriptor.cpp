@@ -1,7 +1,6 @@
 #include "ModuleDescriptor.h"
 
-#include "Dom/JsonObject.h"
-#include "Dom/JsonValue.h"
+#include "DescriptorJson.h"
 #include "Misc/CString.h"
 
 namespace
@@ -93,27 +92,7 @@ bool FModuleDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 
 bool FModuleDescriptor::ReadArray(const FJsonObject& Object, const TCHAR* FieldName, TArray<FModuleDescriptor>& OutModules, FText& OutFailReason)
 {
-	OutModules.Reset();
-	if (!Object.HasField(FieldName)) { return true; }
-	const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
-	if (!Object.TryGetArrayField(FieldName, Entries))
-	{
-		OutFailReason = FText::FromString(FString::Printf(TEXT("'%s' is not an array"), FieldName));
-		return false;
-	}
-	for (const TSharedPtr<FJsonValue>& Entry : *Entries)
-	{
-		const TSharedPtr<FJsonObject>* EntryObject = nullptr;
-		if (!Entry.IsValid() || !Entry->TryGetObject(EntryObject) || !EntryObject || !EntryObject->IsValid())
-		{
-			OutFailReason = FText::FromString(FString::Printf(TEXT("An entry of '%s' is not an object"), FieldName));
-			return false;
-		}
-		FModuleDescriptor Module;
-		if (!Module.Read(**EntryObject, OutFailReason)) { return false; }
-		OutModules.Add(Module);
-	}
-	return true;
+	return DescriptorJson::ReadObjectArray(Object, FieldName, OutModules, OutFailReason);
 }
 
 bool FModuleDescriptor::IsLoadedInCurrentConfiguration() const

@@ -1,9 +1,6 @@
 #include "PluginDescriptor.h"
 
-#include "Dom/JsonObject.h"
-#include "Misc/FileHelper.h"
-#include "Serialization/JsonReader.h"
-#include "Serialization/JsonSerializer.h"
+#include "DescriptorJson.h"
 
 namespace
 {
@@ -13,24 +10,12 @@ namespace
 
 bool FPluginDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
-	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *FileName))
-	{
-		OutFailReason = FText::FromString(FString::Printf(TEXT("Failed to open descriptor file '%s'"), *FileName));
-		return false;
-	}
-	return Read(Text, OutFailReason);
+	return DescriptorJson::LoadFile(*this, FileName, OutFailReason);
 }
 
 bool FPluginDescriptor::Read(const FString& Text, FText& OutFailReason)
 {
-	TSharedPtr<FJsonObject> Object;
-	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), Object) || !Object.IsValid())
-	{
-		OutFailReason = FText::FromString(TEXT("The descriptor is not a valid JSON object"));
-		return false;
-	}
-	return Read(*Object, OutFailReason);
+	return DescriptorJson::ReadText(*this, Text, OutFailReason);
 }
 
 bool FPluginDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)

@@ -1,10 +1,6 @@
 #include "ProjectDescriptor.h"
 
-#include "Dom/JsonObject.h"
-#include "Dom/JsonValue.h"
-#include "Misc/FileHelper.h"
-#include "Serialization/JsonReader.h"
-#include "Serialization/JsonSerializer.h"
+#include "DescriptorJson.h"
 
 bool FPluginReferenceDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 {
@@ -23,24 +19,12 @@ bool FPluginReferenceDescriptor::Read(const FJsonObject& Object, FText& OutFailR
 
 bool FProjectDescriptor::Load(const FString& FileName, FText& OutFailReason)
 {
-	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *FileName))
-	{
-		OutFailReason = FText::FromString(FString::Printf(TEXT("Failed to open descriptor file '%s'"), *FileName));
-		return false;
-	}
-	return Read(Text, OutFailReason);
+	return DescriptorJson::LoadFile(*this, FileName, OutFailReason);
 }
 
 bool FProjectDescriptor::Read(const FString& Text, FText& OutFailReason)
 {
-	TSharedPtr<FJsonObject> Object;
-	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<TCHAR>::Create(Text), Object) || !Object.IsValid())
-	{
-		OutFailReason = FText::FromString(TEXT("The descriptor is not a valid JSON object"));
-		return false;
-	}
-	return Read(*Object, OutFailReason);
+	return DescriptorJson::ReadText(*this, Text, OutFailReason);
 }
 
 bool FProjectDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
@@ -56,27 +40,6 @@ bool FProjectDescriptor::Read(const FJsonObject& Object, FText& OutFailReason)
 	Object.TryGetStringField(TEXT("Category"), Category);
 	Description.Reset();
 	Object.TryGetStringField(TEXT("Description"), Description);
-	if (!FModuleDescriptor::ReadArray(Object, TEXT("Modules"), Modules, OutFailReason)) { return false; }
-
-	Plugins.Reset();
-	if (!Object.HasField(TEXT("Plugins"))) { return true; }
-	const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
-	if (!Object.TryGetArrayField(TEXT("Plugins"), Entries))
-	{
-		OutFailReason = FText::FromString(TEXT("'Plugins' is not an array"));
-		return false;
-	}
-	for (const TSharedPtr<FJsonValue>& Entry : *Entries)
-	{
-		const TSharedPtr<FJsonObject>* EntryObject = nullptr;
-		if (!Entry.IsValid() || !Entry->TryGetObject(EntryObject) || !EntryObject || !EntryObject->IsValid())
-		{
-			OutFailReason = FText::FromString(TEXT("An entry of 'Plugins' is not an object"));
-			return false;
-		}
-		FPluginReferenceDescriptor Reference;
-		if (!Reference.Read(**EntryObject, OutFailReason)) { return false; }
-		Plugins.Add(Reference);
-	}
-	return true;
+	return FModuleDescriptor::ReadArray(Object, TEXT("Modules"), Modules, OutFailReason)
+		&& DescriptorJson::ReadObjectArray(Object, TEXT("Plugins"), Plugins, OutFailReason);
 }
