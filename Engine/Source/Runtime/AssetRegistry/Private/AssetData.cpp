@@ -1,5 +1,6 @@
 #include "AssetRegistry/AssetData.h"
 
+#include "AssetRegistryPrivate.h"
 #include "Misc/PackageName.h"
 #include "UObject/Class.h"
 #include "UObject/Object.h"
@@ -40,8 +41,13 @@ UObject* FAssetData::GetAsset() const
 
 UClass* FAssetData::GetClass() const
 {
-	if (AssetClass.IsNone()) { return nullptr; }
-	return static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *AssetClass.ToString()));
+	return AssetRegistryPrivate::FindClassByShortName(AssetClass);
+}
+
+UClass* AssetRegistryPrivate::FindClassByShortName(FName ClassName)
+{
+	if (ClassName.IsNone()) { return nullptr; }
+	return static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *ClassName.ToString()));
 }
 
 FString FAssetData::GetFullName() const

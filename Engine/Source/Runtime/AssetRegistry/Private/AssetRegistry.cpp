@@ -61,7 +61,7 @@ namespace
 
 		virtual bool GetAssetsByClass(FName ClassName, TArray<FAssetData>& OutAssetData, bool bSearchSubClasses) const override
 		{
-			UClass* BaseClass = bSearchSubClasses ? FindClassByShortName(ClassName) : nullptr;
+			UClass* BaseClass = bSearchSubClasses ? AssetRegistryPrivate::FindClassByShortName(ClassName) : nullptr;
 			TMap<FName, bool> Derived;
 			for (const auto& Pair : Assets)
 			{
@@ -72,7 +72,7 @@ namespace
 					if (const bool* Known = Derived.Find(Data.AssetClass)) { bMatch = *Known; }
 					else
 					{
-						UClass* AssetClass = FindClassByShortName(Data.AssetClass);
+						UClass* AssetClass = Data.GetClass();
 						bMatch = AssetClass && AssetClass->IsChildOf(BaseClass);
 						Derived.Add(Data.AssetClass, bMatch);
 					}
@@ -184,12 +184,6 @@ namespace
 		{
 			while (Path.Len() > 1 && Path.EndsWith(TEXT("/"))) { Path.LeftChopInline(1); }
 			return Path;
-		}
-
-		static UClass* FindClassByShortName(FName ClassName)
-		{
-			if (ClassName.IsNone()) { return nullptr; }
-			return static_cast<UClass*>(StaticFindObject(UClass::StaticClass(), ANY_PACKAGE, *ClassName.ToString()));
 		}
 
 		// A mounted root ("/Game") or a valid package path below one; anything else is refused.
