@@ -11,18 +11,14 @@
 #include "DlgContext.h"
 #include "DlgDialogueParticipant.h"
 #include "DlgEventCustom.h"
+#include "DlgTestEnvironment.h"
 #include "DlgTextArgumentCustom.h"
 #include "Internationalization/Text.h"
-#include "Logging/DlgLogger.h"
-#include "Modules/ModuleManager.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 #include "EventTestTypes.generated.h"
-
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
 
 UCLASS()
 class UEventTestParticipant : public UObject, public IDlgDialogueParticipant
@@ -123,16 +119,7 @@ class FEventTestBase : public ::testing::Test
 protected:
 	static void SetUpTestSuite()
 	{
-		LINK_MODULE(Core);
-		LINK_MODULE(CoreUObject);
-		LINK_MODULE(Json);
-		LINK_MODULE(JsonUtilities);
-		LINK_MODULE(DeveloperSettings);
-		LINK_MODULE(Engine);
-		ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-		RegisterZevAvorevTypes();
-		RegisterZevAvorevTestsTypes();
-		FDlgLogger::OnStart();
+		StartDialogueTestEnvironment();
 	}
 
 	UEventTestParticipant* NewParticipant(const TCHAR* Name)

@@ -7,12 +7,11 @@
 
 #include "DlgDialogueParticipant.h"
 #include "DlgManager.h"
+#include "DlgTestEnvironment.h"
 #include "Engine/Engine.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
 #include "EngineGlobals.h"
-#include "Logging/DlgLogger.h"
-#include "Modules/ModuleManager.h"
 #include "UObject/GarbageCollection.h"
 #include "UObject/Interface.h"
 #include "UObject/Object.h"
@@ -21,9 +20,6 @@
 #include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 #include "HelperTestTypes.generated.h"
-
-void RegisterZevAvorevTypes();
-void RegisterZevAvorevTestsTypes();
 
 UENUM()
 enum class EHelperTestEventType : uint8
@@ -66,26 +62,12 @@ T& HelperTestParm(const UClass* Class, const TCHAR* FunctionName, const TCHAR* P
 	return *Property->ContainerPtrToValuePtr<T>(Parms);
 }
 
-inline void LinkHelperTestModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(Json);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(Engine);
-}
-
 class FHelperEngineTest : public ::testing::Test
 {
 protected:
 	static void SetUpTestSuite()
 	{
-		LinkHelperTestModules();
-		ASSERT_NE(FModuleManager::Get().LoadModule(TEXT("Engine")), nullptr);
-		RegisterZevAvorevTypes();
-		RegisterZevAvorevTestsTypes();
-		FDlgLogger::OnStart();
+		StartDialogueTestEnvironment();
 	}
 
 	void SetUp() override
