@@ -20,13 +20,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "VXReflectionHelper.h"
 
-
-// The context's protected fields, for fixtures (a context gets its dialogue when it starts).
-struct FConditionContextAccess : public UDlgContext
-{
-	static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FConditionContextAccess::Dialogue); }
-};
-
 namespace
 {
 	using EType = EDlgConditionType;
@@ -120,7 +113,7 @@ namespace
 		UDlgContext* NewContext(const TMap<FName, UObject*>& Participants = {})
 		{
 			UDlgContext* NewOne = NewObject<UDlgContext>(GetTransientPackage());
-			FConditionContextAccess::DialogueOf(*NewOne) = Dialogue;
+			FDlgContextTestAccess::DialogueOf(*NewOne) = Dialogue;
 			NewOne->SetParticipants(Participants);
 			return NewOne;
 		}
@@ -663,7 +656,7 @@ TEST_F(ConditionTests, HasSatisfiedChildOfAMissingNodeFailsWhateverItExpects)
 	EXPECT_FALSE(Capture.Contains(TEXT("IsConditionMet")));
 
 	// Without a dialogue there is no node either.
-	FConditionContextAccess::DialogueOf(*Context) = nullptr;
+	FDlgContextTestAccess::DialogueOf(*Context) = nullptr;
 	FDlgCondition NoDialogue = MakeCondition(EType::HasSatisfiedChild);
 	NoDialogue.bBoolValue = false;
 	EXPECT_FALSE(Evaluate(*Context, {NoDialogue}));
@@ -729,7 +722,7 @@ TEST_F(ConditionTests, HasSatisfiedChildThatRefersBackToItsOwnNodeIsCutOffWithAR
 		UDlgDialogue* Graph = FDlgTestBuilder::NewDialogue(TEXT("SelfEdge"));
 		FDlgTestBuilder Builder(*Graph);
 		Builder.AddNode({0})->SetNodeEnterConditions({SatisfiedChildOf(0)});
-		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		FDlgContextTestAccess::DialogueOf(*Context) = Graph;
 		EXPECT_FALSE(Context->IsNodeEnterable(0, {}));
 		EXPECT_TRUE(Capture.Contains(Report));
 	}
@@ -741,7 +734,7 @@ TEST_F(ConditionTests, HasSatisfiedChildThatRefersBackToItsOwnNodeIsCutOffWithAR
 		FDlgTestBuilder Builder(*Graph);
 		Builder.AddNode({1});
 		Builder.AddNode()->SetNodeEnterConditions({SatisfiedChildOf(0)});
-		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		FDlgContextTestAccess::DialogueOf(*Context) = Graph;
 		EXPECT_FALSE(Context->IsNodeEnterable(1, {}));
 		EXPECT_TRUE(Capture.Contains(Report));
 	}
@@ -754,7 +747,7 @@ TEST_F(ConditionTests, HasSatisfiedChildThatRefersBackToItsOwnNodeIsCutOffWithAR
 		UDlgTestNode* Parent = Builder.AddNode({1});
 		Builder.AddNode();
 		Parent->GetMutableNodeChildAt(0)->Conditions.Add(SatisfiedChildOf(0));
-		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		FDlgContextTestAccess::DialogueOf(*Context) = Graph;
 		EXPECT_FALSE(Evaluate(*Context, Parent->GetNodeChildren()[0].Conditions));
 		EXPECT_TRUE(Capture.Contains(Report));
 
@@ -780,7 +773,7 @@ TEST_F(ConditionTests, NestedHasSatisfiedChildOfDistinctNodesIsBoundedInDepth)
 			}
 		}
 		Builder.AddNode();
-		FConditionContextAccess::DialogueOf(*Context) = Graph;
+		FDlgContextTestAccess::DialogueOf(*Context) = Graph;
 		return Evaluate(*Context, {SatisfiedChildOf(0)});
 	};
 

@@ -150,20 +150,6 @@ class UDlgContextTestDerivedEndNode : public UDlgNode_End
 	GENERATED_BODY()
 };
 
-// The protected fields of nodes and dialogues that the fixtures fill.
-struct FDlgContextTestNodeAccess : public UDlgNode
-{
-	static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FDlgContextTestNodeAccess::NodeGUID); }
-};
-
-struct FDlgContextTestDialogueAccess : public UDlgDialogue
-{
-	static TMap<FName, FDlgParticipantData>& ParticipantsDataOf(UDlgDialogue& Dialogue)
-	{
-		return Dialogue.*(&FDlgContextTestDialogueAccess::ParticipantsData);
-	}
-};
-
 // A dialogue for starting, choosing and resuming: nodes of any class with an owner, child edges and
 // enter events (each event named EventName and sent to the owner), start nodes, and the participant
 // names the dialogue uses.
@@ -194,7 +180,7 @@ public:
 	{
 		for (const TCHAR* Name : Names)
 		{
-			FDlgContextTestDialogueAccess::ParticipantsDataOf(*Dialogue).Add(FName(Name));
+			FDlgDialogueTestAccess::ParticipantsDataOf(*Dialogue).Add(FName(Name));
 		}
 	}
 
@@ -205,7 +191,7 @@ private:
 	TNode* NewGraphNode(FName Owner, std::initializer_list<int32> Targets, const TCHAR* EnterEventName)
 	{
 		TNode* Node = NewObject<TNode>(Dialogue);
-		FDlgContextTestNodeAccess::GUIDOf(*Node) = FGuid::NewGuid();
+		FDlgNodeTestAccess::GUIDOf(*Node) = FGuid::NewGuid();
 		Node->SetNodeParticipantName(Owner);
 		for (const int32 Target : Targets)
 		{
@@ -268,12 +254,3 @@ inline int32 CountDialogueReports(const FScopedLogCapture& Capture)
 {
 	return Capture.CountLines(ELogVerbosity::Error) + Capture.CountLines(ELogVerbosity::Warning);
 }
-
-// The context's protected fields: what starting or resuming a dialogue would set.
-struct FDlgContextTestAccess : public UDlgContext
-{
-	static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::Dialogue); }
-	static TArray<UObject*>& SerializedParticipantsOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::SerializedParticipants); }
-	static FDlgHistory& HistoryOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::History); }
-	static int32& ActiveNodeIndexOf(UDlgContext& Context) { return Context.*(&FDlgContextTestAccess::ActiveNodeIndex); }
-};

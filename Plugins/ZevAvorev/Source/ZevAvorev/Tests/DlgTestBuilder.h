@@ -9,6 +9,7 @@
 
 #include "Containers/String.h"
 #include "DlgDialogue.h"
+#include "DlgTestAccess.h"
 #include "Misc/Optional.h"
 #include "DlgNodeData.h"
 #include "Nodes/DlgNode.h"
@@ -51,28 +52,6 @@ UCLASS()
 class UDlgTestNodeData : public UDlgNodeData
 {
 	GENERATED_BODY()
-};
-
-// The edge's protected fields.
-struct FDlgEdgeTestAccess : public FDlgEdge
-{
-	static FText& TextOf(FDlgEdge& Edge) { return Edge.*(&FDlgEdgeTestAccess::Text); }
-	static FText& ConstructedTextOf(FDlgEdge& Edge) { return Edge.*(&FDlgEdgeTestAccess::ConstructedText); }
-	static TArray<FDlgTextArgument>& TextArgumentsOf(FDlgEdge& Edge) { return Edge.*(&FDlgEdgeTestAccess::TextArguments); }
-};
-
-// The dialogue's protected fields, for fixtures and checks (the asset has no setters for them).
-struct FDlgDialogueTestAccess : public UDlgDialogue
-{
-	static int32& VersionOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::Version); }
-	static FName& NameOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::Name); }
-	static FGuid& GUIDOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::GUID); }
-	static UDlgNode*& StartNodeOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::StartNode); }
-	static TArray<UDlgNode*>& StartNodesOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::StartNodes); }
-	static TArray<UDlgNode*>& NodesOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::Nodes); }
-	static TMap<FGuid, int32>& NodesGUIDToIndexMapOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::NodesGUIDToIndexMap); }
-	static bool ImportedOnLoadOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::bImportedOnLoad); }
-	static bool LoadedOrSavedOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FDlgDialogueTestAccess::bLoadedOrSaved); }
 };
 
 class FDlgTestBuilder

@@ -26,29 +26,6 @@ namespace
 {
 	using FAccess = FDlgDialogueTestAccess;
 
-	// Protected fields that the dialogue editor or the loader would set.
-	struct FNodeAccess : public UDlgNode
-	{
-		static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FNodeAccess::NodeGUID); }
-	};
-
-	struct FProxyAccess : public UDlgNode_Proxy
-	{
-		static int32& NodeIndexOf(UDlgNode_Proxy& Proxy) { return Proxy.*(&FProxyAccess::NodeIndex); }
-	};
-
-	struct FSelectorAccess : public UDlgNode_Selector
-	{
-		static EDlgNodeSelectorType& TypeOf(UDlgNode_Selector& Node) { return Node.*(&FSelectorAccess::SelectorType); }
-		static bool& AvoidOf(UDlgNode_Selector& Node) { return Node.*(&FSelectorAccess::bAvoidPickingSameOptionTwiceInARow); }
-		static bool& CycleOf(UDlgNode_Selector& Node) { return Node.*(&FSelectorAccess::bCycleThroughSatisfiedOptionsWithoutRepetition); }
-	};
-
-	struct FContextAccess : public UDlgContext
-	{
-		static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FContextAccess::Dialogue); }
-	};
-
 	// A fixed-seed draw sequence, in [0, RAND_MAX] as the C library's rand() gives.
 	class FSeededRandom : public IRandomSource
 	{
@@ -144,7 +121,7 @@ namespace
 			Dialogue = FDlgTestBuilder::NewDialogue(TEXT("Flow"));
 			Hero = NewObject<UFlowNodeTestParticipant>(GetTransientPackage());
 			Context = NewObject<UDlgContext>(GetTransientPackage());
-			FContextAccess::DialogueOf(*Context) = Dialogue;
+			FDlgContextTestAccess::DialogueOf(*Context) = Dialogue;
 			Context->SetParticipants({{FName(TEXT("Hero")), Hero}});
 		}
 
@@ -155,7 +132,7 @@ namespace
 			T* Node = NewObject<T>(Dialogue);
 			if (bWithGUID)
 			{
-				FNodeAccess::GUIDOf(*Node) = FGuid::NewGuid();
+				FDlgNodeTestAccess::GUIDOf(*Node) = FGuid::NewGuid();
 			}
 			for (const int32 Target : Targets)
 			{
@@ -180,16 +157,16 @@ namespace
 		UDlgNode_Proxy* AddProxy(int32 TargetIndex, std::initializer_list<int32> Targets = {})
 		{
 			UDlgNode_Proxy* Proxy = Add<UDlgNode_Proxy>(Targets);
-			FProxyAccess::NodeIndexOf(*Proxy) = TargetIndex;
+			FDlgProxyTestAccess::TargetOf(*Proxy) = TargetIndex;
 			return Proxy;
 		}
 
 		UDlgNode_Selector* AddSelector(EDlgNodeSelectorType Type, std::initializer_list<int32> Targets, bool bCycle = false, bool bAvoid = false)
 		{
 			UDlgNode_Selector* Selector = Add<UDlgNode_Selector>(Targets);
-			FSelectorAccess::TypeOf(*Selector) = Type;
-			FSelectorAccess::CycleOf(*Selector) = bCycle;
-			FSelectorAccess::AvoidOf(*Selector) = bAvoid;
+			FDlgSelectorTestAccess::TypeOf(*Selector) = Type;
+			FDlgSelectorTestAccess::CycleOf(*Selector) = bCycle;
+			FDlgSelectorTestAccess::AvoidOf(*Selector) = bAvoid;
 			return Selector;
 		}
 
@@ -640,7 +617,7 @@ TEST_F(FlowNodeTests, PickedListIsSharedByContextsOfTheDialogue)
 	const int32 FirstPick = Context->GetActiveNodeIndex();
 
 	UDlgContext* Other = NewObject<UDlgContext>(GetTransientPackage());
-	FContextAccess::DialogueOf(*Other) = Dialogue;
+	FDlgContextTestAccess::DialogueOf(*Other) = Dialogue;
 	ASSERT_TRUE(Other->EnterNode(0, {}));
 	EXPECT_EQ(Other->GetActiveNodeIndex(), 3 - FirstPick);
 	EXPECT_EQ(SavedPicks(*Selector)->Num(), 2);
@@ -666,9 +643,9 @@ TEST_F(FlowNodeTests, SelectorDisplayTextNamesTheTypeAndTheOptions)
 	UDlgNode_Selector* Selector = AddSelector(EDlgNodeSelectorType::First, {});
 	for (const auto& Case : Cases)
 	{
-		FSelectorAccess::TypeOf(*Selector) = Case.Type;
-		FSelectorAccess::CycleOf(*Selector) = Case.bCycle;
-		FSelectorAccess::AvoidOf(*Selector) = Case.bAvoid;
+		FDlgSelectorTestAccess::TypeOf(*Selector) = Case.Type;
+		FDlgSelectorTestAccess::CycleOf(*Selector) = Case.bCycle;
+		FDlgSelectorTestAccess::AvoidOf(*Selector) = Case.bAvoid;
 		EXPECT_EQ(Selector->GetNodeText().ToString(), FString(Case.Expected));
 		EXPECT_EQ(Selector->GetNodeUnformattedText().ToString(), FString(Case.Expected));
 	}

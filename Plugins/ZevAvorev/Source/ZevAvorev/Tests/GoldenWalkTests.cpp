@@ -34,41 +34,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-
-// Protected fields that the authoring tools set, for building the dialogue in memory.
-struct FGoldenContextAccess : public UDlgContext
-{
-	static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FGoldenContextAccess::Dialogue); }
-};
-
-struct FGoldenNodeAccess : public UDlgNode
-{
-	static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FGoldenNodeAccess::NodeGUID); }
-	static EDlgEntryRestriction& RestrictionOf(UDlgNode& Node) { return Node.*(&FGoldenNodeAccess::EnterRestriction); }
-};
-
-struct FGoldenSpeechAccess : public UDlgNode_Speech
-{
-	static TArray<FDlgTextArgument>& TextArgumentsOf(UDlgNode_Speech& Node) { return Node.*(&FGoldenSpeechAccess::TextArguments); }
-};
-
-struct FGoldenSequenceAccess : public UDlgNode_SpeechSequence
-{
-	static TArray<FDlgSpeechSequenceEntry>& LinesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FGoldenSequenceAccess::SpeechSequence); }
-	static TArray<FDlgEdge>& InnerEdgesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FGoldenSequenceAccess::InnerEdges); }
-};
-
-struct FGoldenSelectorAccess : public UDlgNode_Selector
-{
-	static EDlgNodeSelectorType& TypeOf(UDlgNode_Selector& Node) { return Node.*(&FGoldenSelectorAccess::SelectorType); }
-	static bool& CycleOf(UDlgNode_Selector& Node) { return Node.*(&FGoldenSelectorAccess::bCycleThroughSatisfiedOptionsWithoutRepetition); }
-};
-
-struct FGoldenProxyAccess : public UDlgNode_Proxy
-{
-	static int32& TargetOf(UDlgNode_Proxy& Node) { return Node.*(&FGoldenProxyAccess::NodeIndex); }
-};
-
 namespace
 {
 	const FName Hero(TEXT("Hero"));
@@ -294,7 +259,7 @@ namespace
 		TNode* AddNode(FName Owner, TArray<FDlgEdge> Children = {}, TArray<FDlgEvent> Events = {})
 		{
 			TNode* Node = NewObject<TNode>(Dialogue);
-			FGoldenNodeAccess::GUIDOf(*Node) = FGuid::NewGuid();
+			FDlgNodeTestAccess::GUIDOf(*Node) = FGuid::NewGuid();
 			Node->SetNodeParticipantName(Owner);
 			Node->SetNodeChildren(Children);
 			Node->SetNodeEnterEvents(Events);
@@ -308,7 +273,7 @@ namespace
 		{
 			UDlgNode_Speech* Node = AddNode<UDlgNode_Speech>(Owner, MoveTemp(Children), MoveTemp(Events));
 			Node->SetNodeText(FText::FromString(Text));
-			ConfigureArguments(FGoldenSpeechAccess::TextArgumentsOf(*Node), Arguments);
+			ConfigureArguments(FDlgSpeechTestAccess::TextArgumentsOf(*Node), Arguments);
 			return Node;
 		}
 
@@ -344,8 +309,8 @@ namespace
 
 			UDlgNode_Selector* WaresNode = AddNode<UDlgNode_Selector>(Shop, {Edge(Sword, TEXT("Sword")), Edge(Shield, TEXT("")), Edge(Potion, TEXT(""))},
 				{ModifyBy(Shop, EDlgEventType::ModifyClassIntVariable, TEXT("Patience"), -1)});
-			FGoldenSelectorAccess::TypeOf(*WaresNode) = EDlgNodeSelectorType::Random;
-			FGoldenSelectorAccess::CycleOf(*WaresNode) = true;
+			FDlgSelectorTestAccess::TypeOf(*WaresNode) = EDlgNodeSelectorType::Random;
+			FDlgSelectorTestAccess::CycleOf(*WaresNode) = true;
 
 			AddSpeech(Shop, TEXT("A fine sword."), {Edge(Greeting, TEXT("Back."))});
 			AddSpeech(Shop, TEXT("A sturdy shield, fit for {Title}."), {Edge(Greeting, TEXT("Back."))}, {},
@@ -356,10 +321,10 @@ namespace
 
 			UDlgNode_Speech* TownNode = AddSpeech(Shop, TEXT("Our town is old. Take ten coins for listening."), {Edge(Greeting, TEXT(""))},
 				{ModifyBy(Hero, EDlgEventType::ModifyClassIntVariable, TEXT("Gold"), 10)});
-			FGoldenNodeAccess::RestrictionOf(*TownNode) = EDlgEntryRestriction::OncePerContext;
+			FDlgNodeTestAccess::RestrictionOf(*TownNode) = EDlgEntryRestriction::OncePerContext;
 
 			UDlgNode_Proxy* ProxyNode = AddNode<UDlgNode_Proxy>(Shop, {}, {ModifyBy(Hero, EDlgEventType::ModifyClassIntVariable, TEXT("Gold"), -15)});
-			FGoldenProxyAccess::TargetOf(*ProxyNode) = Key;
+			FDlgProxyTestAccess::TargetOf(*ProxyNode) = Key;
 
 			FDlgEvent GiveKey = Event(Hero, EDlgEventType::ModifyClassBoolVariable, TEXT("bHasKey"));
 			GiveKey.bValue = true;
@@ -385,13 +350,13 @@ namespace
 			};
 			for (const auto& Line : LineTable)
 			{
-				FDlgSpeechSequenceEntry& Entry = FGoldenSequenceAccess::LinesOf(*Sequence).AddDefaulted_GetRef();
+				FDlgSpeechSequenceEntry& Entry = FDlgSequenceTestAccess::LinesOf(*Sequence).AddDefaulted_GetRef();
 				Entry.Speaker = Line[0];
 				Entry.Text = FText::FromString(Line[1]);
 				Entry.EdgeText = FText::FromString(Line[2]);
 			}
-			FGoldenSequenceAccess::InnerEdgesOf(*Sequence).Add(Edge(INDEX_NONE, LineTable[0][2]));
-			FGoldenSequenceAccess::InnerEdgesOf(*Sequence).Add(Edge(INDEX_NONE, LineTable[1][2]));
+			FDlgSequenceTestAccess::InnerEdgesOf(*Sequence).Add(Edge(INDEX_NONE, LineTable[0][2]));
+			FDlgSequenceTestAccess::InnerEdgesOf(*Sequence).Add(Edge(INDEX_NONE, LineTable[1][2]));
 
 			AddNode<UDlgNode_Selector>(Narrator,
 				{Edge(Crowd, TEXT(""), {IntCall(Hero, TEXT("Visits"), AtLeast, 10)}),
@@ -413,7 +378,7 @@ namespace
 			GUIDMap.Empty();
 			for (int32 Index = 0; Index < Nodes.Num(); ++Index)
 			{
-				FGoldenNodeAccess::GUIDOf(*Nodes[Index]) = NodeGUIDs[Index];
+				FDlgNodeTestAccess::GUIDOf(*Nodes[Index]) = NodeGUIDs[Index];
 				GUIDMap.Add(NodeGUIDs[Index], Index);
 			}
 
@@ -438,7 +403,7 @@ namespace
 		UDlgContext* NewContext()
 		{
 			UDlgContext* Context = NewObject<UDlgContext>();
-			FGoldenContextAccess::DialogueOf(*Context) = Dialogue;
+			FDlgContextTestAccess::DialogueOf(*Context) = Dialogue;
 			TMap<FName, UObject*> Participants;
 			Participants.Add(Hero, HeroObject);
 			Participants.Add(Shop, ShopObject);

@@ -46,18 +46,6 @@ namespace
 		return Utf8(FString::Join(Texts, TEXT(", ")));
 	}
 
-	// The protected fields that the refresh of a dialogue fills.
-	struct FManagerDialogueAccess : public UDlgDialogue
-	{
-		static TMap<FName, FDlgParticipantData>& ParticipantsDataOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FManagerDialogueAccess::ParticipantsData); }
-		static TSet<FName>& SpeakerStatesOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FManagerDialogueAccess::AllSpeakerStates); }
-	};
-
-	struct FManagerNodeAccess : public UDlgNode
-	{
-		static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FManagerNodeAccess::NodeGUID); }
-	};
-
 	const FName Alice(TEXT("Alice"));
 	const FName Bob(TEXT("Bob"));
 
@@ -131,7 +119,7 @@ namespace
 		static UDlgNode_End* AddEndNode(UDlgDialogue& Dialogue, const TArray<FDlgEvent>& Events)
 		{
 			UDlgNode_End* End = NewObject<UDlgNode_End>(&Dialogue);
-			FManagerNodeAccess::GUIDOf(*End) = FGuid::NewGuid();
+			FDlgNodeTestAccess::GUIDOf(*End) = FGuid::NewGuid();
 			End->SetNodeEnterEvents(Events);
 			const int32 Index = FDlgTestBuilder::FAccess::NodesOf(Dialogue).Add(End);
 			FDlgTestBuilder::FAccess::NodesGUIDToIndexMapOf(Dialogue).Add(End->GetGUID(), Index);
@@ -470,7 +458,7 @@ TEST_F(ManagerTests, DefaultParticipantsFailForAnInvalidDialogueNoParticipantsOr
 	for (int32 Index = 0; Index < 300; ++Index)
 	{
 		Names.Add(FString::Printf(TEXT("Participant%03dWithAVeryLongNameIndeed"), Index));
-		FManagerDialogueAccess::ParticipantsDataOf(*Crowd).Add(FName(*Names.Last()));
+		FDlgDialogueTestAccess::ParticipantsDataOf(*Crowd).Add(FName(*Names.Last()));
 	}
 	FScopedLogCapture Capture(true);
 	EXPECT_EQ(UDlgManager::StartDialogueWithDefaultParticipants(nullptr, Crowd), nullptr);
@@ -630,8 +618,8 @@ TEST_F(ManagerTests, NameListsAreSortedUnionsOverTheDialoguesInMemory)
 	// Bob, alice and Carl over two dialogues; each kind's names of Bob in both, one in common.
 	UDlgDialogue* First = Keep(FDlgTestBuilder::NewDialogue(TEXT("First")));
 	UDlgDialogue* Second = Keep(FDlgTestBuilder::NewDialogue(TEXT("Second")));
-	TMap<FName, FDlgParticipantData>& FirstData = FManagerDialogueAccess::ParticipantsDataOf(*First);
-	TMap<FName, FDlgParticipantData>& SecondData = FManagerDialogueAccess::ParticipantsDataOf(*Second);
+	TMap<FName, FDlgParticipantData>& FirstData = FDlgDialogueTestAccess::ParticipantsDataOf(*First);
+	TMap<FName, FDlgParticipantData>& SecondData = FDlgDialogueTestAccess::ParticipantsDataOf(*Second);
 	FirstData.Add(Bob);
 	FirstData.Add(TEXT("alice"));
 	SecondData.Add(TEXT("Carl"));
@@ -641,8 +629,8 @@ TEST_F(ManagerTests, NameListsAreSortedUnionsOverTheDialoguesInMemory)
 		(FirstData[Bob].*Kind.Field).Append({Kinded(Kind, TEXT("b")), Kinded(Kind, TEXT("A"))});
 		(SecondData[Bob].*Kind.Field).Append({Kinded(Kind, TEXT("A")), Kinded(Kind, TEXT("c"))});
 	}
-	FManagerDialogueAccess::SpeakerStatesOf(*First).Append({FName(TEXT("Sad")), FName(TEXT("angry")), FName(TEXT("Mood_10"))});
-	FManagerDialogueAccess::SpeakerStatesOf(*Second).Append({FName(TEXT("Mood_2")), FName(TEXT("Happy")), FName(TEXT("Sad"))});
+	FDlgDialogueTestAccess::SpeakerStatesOf(*First).Append({FName(TEXT("Sad")), FName(TEXT("angry")), FName(TEXT("Mood_10"))});
+	FDlgDialogueTestAccess::SpeakerStatesOf(*Second).Append({FName(TEXT("Mood_2")), FName(TEXT("Happy")), FName(TEXT("Sad"))});
 
 	EXPECT_EQ(Joined(UDlgManager::GetDialoguesParticipantNames()), "alice, Bob, Carl");
 	EXPECT_EQ(Joined(UDlgManager::GetDialoguesSpeakerStates()), "angry, Happy, Mood_2, Mood_10, Sad");

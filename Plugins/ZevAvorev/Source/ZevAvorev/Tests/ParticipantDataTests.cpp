@@ -34,25 +34,7 @@ namespace
 	using FNameSet = TSet<FName> FDlgParticipantData::*;
 	using FClassSet = TSet<UClass*> FDlgParticipantData::*;
 
-	// The dialogue's derived fields, which have no setters.
-	struct FParticipantDataTestAccess : public UDlgDialogue
-	{
-		static TMap<FName, FDlgParticipantData>& DataOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FParticipantDataTestAccess::ParticipantsData); }
-		static TSet<FName>& SpeakerStatesOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FParticipantDataTestAccess::AllSpeakerStates); }
-		static TArray<FDlgParticipantClass>& ClassesOf(UDlgDialogue& Dialogue) { return Dialogue.*(&FParticipantDataTestAccess::ParticipantsClasses); }
-	};
-	using FAccess = FParticipantDataTestAccess;
-
-	struct FSpeechTestAccess : public UDlgNode_Speech
-	{
-		static TArray<FDlgTextArgument>& TextArgumentsOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechTestAccess::TextArguments); }
-		static FName& SpeakerStateOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechTestAccess::SpeakerState); }
-	};
-
-	struct FSequenceTestAccess : public UDlgNode_SpeechSequence
-	{
-		static TArray<FDlgSpeechSequenceEntry>& EntriesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FSequenceTestAccess::SpeechSequence); }
-	};
+	using FAccess = FDlgDialogueTestAccess;
 
 	std::string Utf8(const FString& Text) { return StringConv::FStringToUTF8(Text); }
 
@@ -410,8 +392,8 @@ TEST_F(ParticipantDataTests, RefreshRebuildsEverythingFromTheGraph)
 
 	// Node 0: Hero's line with enter conditions and events, node and edge arguments, three edges.
 	UDlgNode_Speech* Speech = AddSpeech(*Dialogue, TEXT("Hero"), TEXT("I have {Coins} coins"));
-	FSpeechTestAccess::TextArgumentsOf(*Speech) = {MakeArgument(TEXT("Coins"), EDlgTextArgumentType::DialogueInt, nullptr, TEXT("Coins"))};
-	FSpeechTestAccess::SpeakerStateOf(*Speech) = TEXT("Happy");
+	FDlgSpeechTestAccess::TextArgumentsOf(*Speech) = {MakeArgument(TEXT("Coins"), EDlgTextArgumentType::DialogueInt, nullptr, TEXT("Coins"))};
+	FDlgSpeechTestAccess::SpeakerStateOf(*Speech) = TEXT("Happy");
 	Speech->SetNodeEnterConditions({
 		MakeCondition(EDlgConditionType::IntCall, nullptr, TEXT("Gold"), EDlgCompare::ToVariable, TEXT("Shop"), TEXT("Price")),
 		MakeCondition(EDlgConditionType::HasSatisfiedChild, TEXT("Nobody"), nullptr)});
@@ -434,10 +416,10 @@ TEST_F(ParticipantDataTests, RefreshRebuildsEverythingFromTheGraph)
 	AddToNodes(*Dialogue, nullptr);
 	UDlgNode_SpeechSequence* Sequence = Dialogue->ConstructDialogueNode<UDlgNode_SpeechSequence>(UDlgNode_SpeechSequence::StaticClass());
 	Sequence->SetNodeParticipantName(TEXT("Hero"));
-	FDlgSpeechSequenceEntry& First = FSequenceTestAccess::EntriesOf(*Sequence).AddDefaulted_GetRef();
+	FDlgSpeechSequenceEntry& First = FDlgSequenceTestAccess::LinesOf(*Sequence).AddDefaulted_GetRef();
 	First.Speaker = TEXT("Oracle");
 	First.SpeakerState = TEXT("Calm");
-	FSequenceTestAccess::EntriesOf(*Sequence).AddDefaulted_GetRef().Speaker = TEXT("Hero");
+	FDlgSequenceTestAccess::LinesOf(*Sequence).AddDefaulted_GetRef().Speaker = TEXT("Hero");
 	Sequence->SetNodeEnterEvents({MakeEvent(EDlgEventType::ModifyClassBoolVariable, TEXT("Oracle"), TEXT("bSeen"))});
 	AddToNodes(*Dialogue, Sequence);
 
@@ -449,7 +431,7 @@ TEST_F(ParticipantDataTests, RefreshRebuildsEverythingFromTheGraph)
 	Plain->AddNodeChild(MakeEdge(-1, nullptr, {}, {WithObject, MakeArgument(TEXT("B"), EDlgTextArgumentType::Custom, nullptr, nullptr)}));
 
 	// Stale data from before is dropped.
-	FAccess::DataOf(*Dialogue).Add(TEXT("Ghost"));
+	FAccess::ParticipantsDataOf(*Dialogue).Add(TEXT("Ghost"));
 	FAccess::SpeakerStatesOf(*Dialogue).Add(TEXT("Stale"));
 
 	const FDialogueReports Reports;
@@ -485,7 +467,7 @@ TEST_F(ParticipantDataTests, DataOfNoParticipantIsReportedAndKeptOutOfTheMap)
 	Node->AddNodeChild(MakeEdge(1, TEXT("Happy"), {MakeCondition(EDlgConditionType::EventCall, nullptr, TEXT("Asked"))},
 		{MakeArgument(TEXT("A"), EDlgTextArgumentType::DialogueInt, nullptr, TEXT("Coins"))}));
 	UDlgNode_Speech* Speech = AddSpeech(*Dialogue, nullptr, TEXT("{B}"));
-	FSpeechTestAccess::TextArgumentsOf(*Speech)[0].Type = EDlgTextArgumentType::ClassText;
+	FDlgSpeechTestAccess::TextArgumentsOf(*Speech)[0].Type = EDlgTextArgumentType::ClassText;
 
 	const FDialogueReports Reports;
 	Dialogue->UpdateAndRefreshData(false);
@@ -546,7 +528,7 @@ TEST_F(ParticipantDataTests, ParticipantClassesKeepTheLastEntryPerNameAndDropSta
 	Builder.AddNode()->SetNodeParticipantName(TEXT("Newcomer"));
 	Builder.AddNode()->SetNodeParticipantName(TEXT("Shop"));
 	UClass* Kept = UParticipantDataTestNativeHero::StaticClass();
-	FAccess::ClassesOf(*Dialogue) = {
+	FAccess::ParticipantsClassesOf(*Dialogue) = {
 		{TEXT("Hero"), UObject::StaticClass()}, {TEXT("Shop"), Kept}, {TEXT("Stale"), Kept}, {NAME_None, Kept}, {TEXT("Hero"), nullptr},
 	};
 
@@ -612,7 +594,7 @@ namespace
 		{
 			Builder.AddNode()->SetNodeParticipantName(Owner);
 		}
-		FAccess::ClassesOf(Builder.Dialogue) = {{TEXT("PdKept"), UObject::StaticClass()}};
+		FAccess::ParticipantsClassesOf(Builder.Dialogue) = {{TEXT("PdKept"), UObject::StaticClass()}};
 	}
 }
 
@@ -680,7 +662,7 @@ TEST_F(ParticipantDataTests, LoadRefreshesTheDataUpToVersionTen)
 			Builder.AddNode()->SetNodeParticipantName(TEXT("Hero"));
 			// The old single start node is moved only after the refresh (kept as the format defines it).
 			Builder.SetLegacyStartNode()->AddNodeChild(MakeEdge(0, nullptr, {MakeCondition(EDlgConditionType::BoolCall, TEXT("Legacy"), TEXT("Old"))}));
-			FAccess::DataOf(Builder.Dialogue).Add(TEXT("Stored"));
+			FAccess::ParticipantsDataOf(Builder.Dialogue).Add(TEXT("Stored"));
 			FAccess::SpeakerStatesOf(Builder.Dialogue).Add(TEXT("StoredState"));
 		});
 		EXPECT_EQ(Reports.BlackHoleReports(), Case.Refreshes) << "version " << Shown;
@@ -705,7 +687,7 @@ namespace
 	UDlgDialogue* MakeQueriedDialogue()
 	{
 		UDlgDialogue* Dialogue = FDlgTestBuilder::NewDialogue();
-		FDlgParticipantData& Hero = FAccess::DataOf(*Dialogue).Add(TEXT("Hero"));
+		FDlgParticipantData& Hero = FAccess::ParticipantsDataOf(*Dialogue).Add(TEXT("Hero"));
 		for (const FNamedNameSet& Set : NameSets)
 		{
 			(Hero.*Set.Member).Add(FName(Set.Label));
@@ -713,9 +695,9 @@ namespace
 		Hero.CustomConditions.Add(UParticipantDataTestCondition::StaticClass());
 		Hero.CustomEvents.Add(UParticipantDataTestEvent::StaticClass());
 		Hero.CustomTextArguments.Add(UParticipantDataTestTextArgument::StaticClass());
-		FAccess::DataOf(*Dialogue).Add(TEXT("Quiet"));
+		FAccess::ParticipantsDataOf(*Dialogue).Add(TEXT("Quiet"));
 		FAccess::SpeakerStatesOf(*Dialogue) = {TEXT("Happy"), TEXT("Sad")};
-		FAccess::ClassesOf(*Dialogue) = {{TEXT("Hero"), UParticipantDataTestNativeHero::StaticClass()}, {TEXT("Quiet"), nullptr}, {TEXT("Hero"), UObject::StaticClass()}};
+		FAccess::ParticipantsClassesOf(*Dialogue) = {{TEXT("Hero"), UParticipantDataTestNativeHero::StaticClass()}, {TEXT("Quiet"), nullptr}, {TEXT("Hero"), UObject::StaticClass()}};
 		return Dialogue;
 	}
 }
@@ -779,7 +761,7 @@ TEST_F(ParticipantDataTests, DialogueLevelQueries)
 	EXPECT_TRUE(Dialogue->HasParticipant(TEXT("Quiet")));
 	EXPECT_FALSE(Dialogue->HasParticipant(TEXT("Unknown")));
 	EXPECT_FALSE(Dialogue->HasParticipant(NAME_None));
-	EXPECT_EQ(&Dialogue->GetParticipantsData(), &FAccess::DataOf(*const_cast<UDlgDialogue*>(Dialogue)));
+	EXPECT_EQ(&Dialogue->GetParticipantsData(), &FAccess::ParticipantsDataOf(*const_cast<UDlgDialogue*>(Dialogue)));
 
 	// The names in the map's order.
 	TArray<FName> MapOrder;

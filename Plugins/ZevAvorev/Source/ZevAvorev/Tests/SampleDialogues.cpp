@@ -17,35 +17,6 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-// Fields that the authoring tools set and the runtime only reads.
-struct FSampleNodeAccess : public UDlgNode
-{
-	static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FSampleNodeAccess::NodeGUID); }
-};
-
-struct FSampleSpeechAccess : public UDlgNode_Speech
-{
-	static FText& TextOf(UDlgNode_Speech& Node) { return Node.*(&FSampleSpeechAccess::Text); }
-	static TArray<FDlgTextArgument>& TextArgumentsOf(UDlgNode_Speech& Node) { return Node.*(&FSampleSpeechAccess::TextArguments); }
-	static FName& SpeakerStateOf(UDlgNode_Speech& Node) { return Node.*(&FSampleSpeechAccess::SpeakerState); }
-};
-
-struct FSampleSequenceAccess : public UDlgNode_SpeechSequence
-{
-	static TArray<FDlgSpeechSequenceEntry>& LinesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FSampleSequenceAccess::SpeechSequence); }
-	static TArray<FDlgEdge>& InnerEdgesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FSampleSequenceAccess::InnerEdges); }
-};
-
-struct FSampleSelectorAccess : public UDlgNode_Selector
-{
-	static EDlgNodeSelectorType& TypeOf(UDlgNode_Selector& Node) { return Node.*(&FSampleSelectorAccess::SelectorType); }
-};
-
-struct FSampleProxyAccess : public UDlgNode_Proxy
-{
-	static int32& TargetOf(UDlgNode_Proxy& Node) { return Node.*(&FSampleProxyAccess::NodeIndex); }
-};
-
 namespace
 {
 	const FName Guide(TEXT("Guide"));
@@ -164,8 +135,8 @@ namespace
 		UDlgNode_Speech& AddSpeech(const TCHAR* Text, TArray<FDlgEdge> Children, TArray<FDlgTextArgument> Arguments = {})
 		{
 			UDlgNode_Speech* Node = AddNode<UDlgNode_Speech>(Guide, MoveTemp(Children));
-			FSampleSpeechAccess::TextOf(*Node) = FText::FromString(Text);
-			FSampleSpeechAccess::TextArgumentsOf(*Node) = MoveTemp(Arguments);
+			FDlgSpeechTestAccess::TextOf(*Node) = FText::FromString(Text);
+			FDlgSpeechTestAccess::TextArgumentsOf(*Node) = MoveTemp(Arguments);
 			return *Node;
 		}
 
@@ -173,24 +144,24 @@ namespace
 		UDlgNode_SpeechSequence& AddSequence(TArray<FDlgSpeechSequenceEntry> Lines, TArray<FDlgEdge> Children)
 		{
 			UDlgNode_SpeechSequence* Node = AddNode<UDlgNode_SpeechSequence>(Guide, MoveTemp(Children));
-			TArray<FDlgEdge>& InnerEdges = FSampleSequenceAccess::InnerEdgesOf(*Node);
+			TArray<FDlgEdge>& InnerEdges = FDlgSequenceTestAccess::InnerEdgesOf(*Node);
 			for (int32 Index = 0; Index + 1 < Lines.Num(); Index++)
 			{
 				FDlgEdge& InnerEdge = InnerEdges.Emplace_GetRef(INDEX_NONE);
 				InnerEdge.SetText(Lines[Index].EdgeText);
 			}
-			FSampleSequenceAccess::LinesOf(*Node) = MoveTemp(Lines);
+			FDlgSequenceTestAccess::LinesOf(*Node) = MoveTemp(Lines);
 			return *Node;
 		}
 
 		void AddSelector(EDlgNodeSelectorType Type, TArray<FDlgEdge> Children)
 		{
-			FSampleSelectorAccess::TypeOf(*AddNode<UDlgNode_Selector>(FName(), MoveTemp(Children))) = Type;
+			FDlgSelectorTestAccess::TypeOf(*AddNode<UDlgNode_Selector>(FName(), MoveTemp(Children))) = Type;
 		}
 
 		void AddProxy(int32 Target)
 		{
-			FSampleProxyAccess::TargetOf(*AddNode<UDlgNode_Proxy>(FName(), {})) = Target;
+			FDlgProxyTestAccess::TargetOf(*AddNode<UDlgNode_Proxy>(FName(), {})) = Target;
 		}
 
 		void AddEnd(TArray<FDlgEvent> EnterEvents = {})
@@ -205,7 +176,7 @@ namespace
 			TNode* Node = Dialogue.ConstructDialogueNode<TNode>(TNode::StaticClass());
 			check(Node);
 			Node->SetNodeParticipantName(Owner);
-			FSampleNodeAccess::GUIDOf(*Node) = MakeGuid(Seed + 1000 + NodesMade++);
+			FDlgNodeTestAccess::GUIDOf(*Node) = MakeGuid(Seed + 1000 + NodesMade++);
 			return Node;
 		}
 
@@ -249,7 +220,7 @@ namespace
 		// 3
 		UDlgNode_Speech& WellMet = Builder.AddSpeech(TEXT("Well met, {PlayerName}."), {Edge(4, TEXT("What is this place?")), Edge(5, TEXT("Farewell."))},
 			{DisplayNameOf(TEXT("PlayerName"), Player)});
-		FSampleSpeechAccess::SpeakerStateOf(WellMet) = TEXT("Cheerful");
+		FDlgSpeechTestAccess::SpeakerStateOf(WellMet) = TEXT("Cheerful");
 		// 4
 		Builder.AddSequence({Line(Guide, TEXT("This is Quorin, a quiet valley."), TEXT("Go on.")),
 			Line(Guide, TEXT("An old keep stands beyond the hills."), TEXT("And then?")),
@@ -299,7 +270,7 @@ namespace
 		// 3
 		UDlgNode_Speech& Reward = Builder.AddSpeech(TEXT("You did it, {PlayerName}! Take these fifty gold."), {Edge(6, TEXT("Thank you."))},
 			{DisplayNameOf(TEXT("PlayerName"), Player)});
-		FSampleSpeechAccess::SpeakerStateOf(Reward) = TEXT("Cheerful");
+		FDlgSpeechTestAccess::SpeakerStateOf(Reward) = TEXT("Cheerful");
 		Reward.SetNodeEnterEvents({ModifyInt(EDlgEventType::ModifyClassIntVariable, TEXT("Gold"), 50, true),
 			ModifyInt(EDlgEventType::ModifyInt, TEXT("QuestStage"), 2, false),
 			ModifyBool(EDlgEventType::ModifyClassBoolVariable, TEXT("bIsHero"), true),

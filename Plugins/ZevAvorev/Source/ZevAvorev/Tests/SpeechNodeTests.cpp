@@ -21,33 +21,6 @@
 #include "UObject/UObjectGlobals.h"
 #include "ZevAvorevSettings.h"
 
-
-// Protected fields of the context and the nodes, for fixtures (the authoring tools set them otherwise).
-struct FSpeechContextAccess : public UDlgContext
-{
-	static UDlgDialogue*& DialogueOf(UDlgContext& Context) { return Context.*(&FSpeechContextAccess::Dialogue); }
-};
-
-struct FSpeechNodeBaseAccess : public UDlgNode
-{
-	static FGuid& GUIDOf(UDlgNode& Node) { return Node.*(&FSpeechNodeBaseAccess::NodeGUID); }
-};
-
-struct FSpeechAccess : public UDlgNode_Speech
-{
-	static FText& TextOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechAccess::Text); }
-	static TArray<FDlgTextArgument>& TextArgumentsOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechAccess::TextArguments); }
-	static FName& SpeakerStateOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechAccess::SpeakerState); }
-	static bool& FireChildEventsOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechAccess::bVirtualParentFireDirectChildEnterEvents); }
-	static USoundBase*& VoiceOf(UDlgNode_Speech& Node) { return Node.*(&FSpeechAccess::VoiceSoundWave); }
-};
-
-struct FSequenceAccess : public UDlgNode_SpeechSequence
-{
-	static TArray<FDlgSpeechSequenceEntry>& LinesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FSequenceAccess::SpeechSequence); }
-	static TArray<FDlgEdge>& InnerEdgesOf(UDlgNode_SpeechSequence& Node) { return Node.*(&FSequenceAccess::InnerEdges); }
-};
-
 namespace
 {
 	const FName Hero(TEXT("Hero"));
@@ -141,7 +114,7 @@ namespace
 		UDlgContext* NewContext()
 		{
 			UDlgContext* NewOne = NewObject<UDlgContext>();
-			FSpeechContextAccess::DialogueOf(*NewOne) = Dialogue;
+			FDlgContextTestAccess::DialogueOf(*NewOne) = Dialogue;
 			TMap<FName, UObject*> Participants;
 			Participants.Add(Hero, HeroObject);
 			Participants.Add(Shop, ShopObject);
@@ -154,7 +127,7 @@ namespace
 		TNode* AddNode(FName Owner, const TArray<FDlgEdge>& Children = {})
 		{
 			TNode* Node = NewObject<TNode>(Dialogue);
-			FSpeechNodeBaseAccess::GUIDOf(*Node) = FGuid::NewGuid();
+			FDlgNodeTestAccess::GUIDOf(*Node) = FGuid::NewGuid();
 			Node->SetNodeParticipantName(Owner);
 			Node->SetNodeChildren(Children);
 			const int32 Index = FDlgDialogueTestAccess::NodesOf(*Dialogue).Add(Node);
@@ -171,7 +144,7 @@ namespace
 			UDlgNode_SpeechSequence* Node = AddNode<UDlgNode_SpeechSequence>(TEXT("Narrator"), Children);
 			for (int32 Line = 0; Line < LineCount; ++Line)
 			{
-				FDlgSpeechSequenceEntry& Entry = FSequenceAccess::LinesOf(*Node).AddDefaulted_GetRef();
+				FDlgSpeechSequenceEntry& Entry = FDlgSequenceTestAccess::LinesOf(*Node).AddDefaulted_GetRef();
 				Entry.Speaker = Line % 2 == 0 ? Hero : Shop;
 				Entry.Text = FText::FromString(FString::Printf(TEXT("L%d"), Line));
 			}
@@ -179,7 +152,7 @@ namespace
 			{
 				FDlgEdge Edge = GatedEdge(INDEX_NONE);
 				FDlgEdgeTestAccess::TextOf(Edge) = FText::FromString(FString::Printf(TEXT("Next%d"), Inner));
-				FSequenceAccess::InnerEdgesOf(*Node).Add(Edge);
+				FDlgSequenceTestAccess::InnerEdgesOf(*Node).Add(Edge);
 			}
 			return Node;
 		}
@@ -214,8 +187,8 @@ namespace
 		UDlgNode_Speech* Node = AddSpeech(Hero, {EdgeWithText(1, TEXT("Pay {Gold}"))});
 		AddSpeech(Shop);
 		Node->SetNodeText(FText::FromString(TEXT("You have {Gold} gold.")));
-		FSpeechAccess::TextArgumentsOf(*Node)[0].Type = EDlgTextArgumentType::DialogueInt;
-		FSpeechAccess::TextArgumentsOf(*Node)[0].VariableName = Gold;
+		FDlgSpeechTestAccess::TextArgumentsOf(*Node)[0].Type = EDlgTextArgumentType::DialogueInt;
+		FDlgSpeechTestAccess::TextArgumentsOf(*Node)[0].VariableName = Gold;
 		FDlgEdge* Edge = Node->GetMutableNodeChildAt(0);
 		FDlgEdgeTestAccess::TextArgumentsOf(*Edge)[0].Type = EDlgTextArgumentType::DialogueInt;
 		FDlgEdgeTestAccess::TextArgumentsOf(*Edge)[0].VariableName = Gold;
@@ -240,7 +213,7 @@ namespace
 	TEST_F(SpeechNodeTests, SetNodeTextRebuildsOnlyTheNodeArguments)
 	{
 		UDlgNode_Speech* Node = AddSpeech(Hero, {EdgeWithText(INDEX_NONE, TEXT("Pay {Price}"))});
-		FSpeechAccess::TextOf(*Node) = FText::FromString(TEXT("Plain line"));
+		FDlgSpeechTestAccess::TextOf(*Node) = FText::FromString(TEXT("Plain line"));
 		EXPECT_EQ(Utf8(Node->GetNodeText()), "Plain line");
 
 		Node->SetNodeText(FText::FromString(TEXT("Hello {Name}")));
@@ -277,7 +250,7 @@ namespace
 
 			UDlgNode_Speech* Parent = AddSpeech(Hero, {GatedEdge(1), FDlgEdge(2)});
 			Parent->SetIsVirtualParent(true);
-			FSpeechAccess::FireChildEventsOf(*Parent) = bFireChildEvents;
+			FDlgSpeechTestAccess::FireChildEventsOf(*Parent) = bFireChildEvents;
 			Parent->SetNodeEnterEvents({NamedEvent(NAME_None, TEXT("ParentEntered"))});
 			AddSpeech(Hero)->SetNodeEnterEvents({NamedEvent(NAME_None, TEXT("Unreached"))});
 			AddSpeech(Shop, {FDlgEdge(3), FDlgEdge(4)})->SetNodeEnterEvents({NamedEvent(NAME_None, TEXT("ChildEntered"))});
@@ -503,13 +476,13 @@ namespace
 		UObject* Generic = NewObject<USpeechNodeTestParticipant>();
 
 		UDlgNode_Speech* Speech = AddSpeech(Hero);
-		FSpeechAccess::VoiceOf(*Speech) = Wave;
+		FDlgSpeechTestAccess::VoiceOf(*Speech) = Wave;
 		EXPECT_EQ(Speech->GetNodeVoiceSoundBase(), Wave);
 		EXPECT_EQ(Speech->GetNodeVoiceSoundWave(), Wave);
 		EXPECT_EQ(Speech->GetNodeParticipantName(), Hero);
 
 		UDlgNode_SpeechSequence* Sequence = AddSequence(2, 1);
-		FDlgSpeechSequenceEntry& Second = FSequenceAccess::LinesOf(*Sequence)[1];
+		FDlgSpeechSequenceEntry& Second = FDlgSequenceTestAccess::LinesOf(*Sequence)[1];
 		Second.SpeakerState = TEXT("Angry");
 		Second.VoiceSoundWave = Wave;
 		Second.VoiceDialogueWave = DialogueWave;
@@ -535,8 +508,8 @@ namespace
 	{
 		UDlgNode_Speech* Speech = AddSpeech(Hero);
 		Speech->SetNodeText(FText::FromString(TEXT("{A}{B}{C}")));
-		FSpeechAccess::TextArgumentsOf(*Speech)[1].ParticipantName = Shop;
-		FSpeechAccess::TextArgumentsOf(*Speech)[2].ParticipantName = Hero;
+		FDlgSpeechTestAccess::TextArgumentsOf(*Speech)[1].ParticipantName = Shop;
+		FDlgSpeechTestAccess::TextArgumentsOf(*Speech)[2].ParticipantName = Hero;
 
 		TSet<FName> States;
 		Speech->AddAllSpeakerStatesIntoSet(States);
@@ -547,8 +520,8 @@ namespace
 
 		UDlgNode_SpeechSequence* Sequence = AddSequence(3, 2);
 		Sequence->SetNodeParticipantName(NAME_None);
-		FSequenceAccess::LinesOf(*Sequence)[0].SpeakerState = TEXT("Calm");
-		FSequenceAccess::LinesOf(*Sequence)[1].Speaker = NAME_None;
+		FDlgSequenceTestAccess::LinesOf(*Sequence)[0].SpeakerState = TEXT("Calm");
+		FDlgSequenceTestAccess::LinesOf(*Sequence)[1].Speaker = NAME_None;
 		States.Empty();
 		Sequence->AddAllSpeakerStatesIntoSet(States);
 		EXPECT_EQ(States.Num(), 2);
@@ -564,9 +537,9 @@ namespace
 		Settings->LocalizationRemapSourceStringsToTexts.Add(TEXT("yes"), FText::FromString(TEXT("Aye")));
 
 		UDlgNode_Speech* Speech = AddSpeech(Hero);
-		FSpeechAccess::TextOf(*Speech) = FText::FromString(TEXT("Yes"));
+		FDlgSpeechTestAccess::TextOf(*Speech) = FText::FromString(TEXT("Yes"));
 		UDlgNode_SpeechSequence* Sequence = AddSequence(2, 1);
-		TArray<FDlgSpeechSequenceEntry>& Lines = FSequenceAccess::LinesOf(*Sequence);
+		TArray<FDlgSpeechSequenceEntry>& Lines = FDlgSequenceTestAccess::LinesOf(*Sequence);
 		Lines[0].Text = FText::FromString(TEXT("Yes"));
 		Lines[1].EdgeText = FText::FromString(TEXT("Yes"));
 
@@ -579,7 +552,7 @@ namespace
 		EXPECT_EQ(Utf8(Lines[1].Text), "L1");
 		EXPECT_EQ(Utf8(Lines[1].EdgeText), "Aye");
 		// The inner edges keep what the asset saved.
-		EXPECT_EQ(Utf8(FDlgEdgeTestAccess::TextOf(FSequenceAccess::InnerEdgesOf(*Sequence)[0])), "Next0");
+		EXPECT_EQ(Utf8(FDlgEdgeTestAccess::TextOf(FDlgSequenceTestAccess::InnerEdgesOf(*Sequence)[0])), "Next0");
 	}
 
 	TEST_F(SpeechNodeTests, OnCreatedInEditorCreatesNodeDataOfTheDefaultClass)

@@ -15,16 +15,11 @@ namespace
 	const TCHAR* const MissingParticipantText = TEXT("[CustomTextArgument is INVALID. Missing Participant. Check log]");
 
 	// The edge's argument records, which only the edge itself edits.
-	struct FEdgeTextAccess : public FDlgEdge
-	{
-		static TArray<FDlgTextArgument>& ArgumentsOf(FDlgEdge& Edge) { return Edge.*(&FEdgeTextAccess::TextArguments); }
-	};
-
 	FDlgEdge MakeEdge(int32 TargetIndex, const TCHAR* Text)
 	{
 		FDlgEdge Edge(TargetIndex);
 		Edge.SetText(FText::FromString(Text));
-		FDlgTextArgument::UpdateTextArgumentArray(Edge.GetUnformattedText(), FEdgeTextAccess::ArgumentsOf(Edge));
+		FDlgTextArgument::UpdateTextArgumentArray(Edge.GetUnformattedText(), FDlgEdgeTestAccess::TextArgumentsOf(Edge));
 		return Edge;
 	}
 
@@ -68,7 +63,7 @@ namespace
 TEST_F(TextArgumentEdgeTests, ShownTextIsTheConstructedTextOnceBuilt)
 {
 	FDlgEdge Edge = MakeEdge(1, TEXT("Pay {Gold} to {Name}"));
-	TArray<FDlgTextArgument>& Arguments = FEdgeTextAccess::ArgumentsOf(Edge);
+	TArray<FDlgTextArgument>& Arguments = FDlgEdgeTestAccess::TextArgumentsOf(Edge);
 	ASSERT_EQ(Arguments.Num(), 2);
 	Arguments[0].Type = EDlgTextArgumentType::DialogueInt;
 	Arguments[0].ParticipantName = TEXT("Shop");
@@ -110,7 +105,7 @@ TEST_F(TextArgumentEdgeTests, EdgeWithoutArgumentsShowsItsText)
 
 	// An argument of the text without a record stays as the format leaves it.
 	FDlgEdge Partial = MakeEdge(1, TEXT("{Name} owes {Gold}"));
-	FEdgeTextAccess::ArgumentsOf(Partial).RemoveAt(1);
+	FDlgEdgeTestAccess::TextArgumentsOf(Partial).RemoveAt(1);
 	Partial.RebuildConstructedText(*Context, TEXT("Shop"));
 	EXPECT_EQ(Partial.GetText().ToString(), TEXT("Shop(to Shop) owes {Gold}"));
 }
