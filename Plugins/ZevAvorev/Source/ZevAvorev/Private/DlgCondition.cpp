@@ -1,5 +1,7 @@
 #include "DlgCondition.h"
 
+#include <type_traits>
+
 #include "Containers/Set.h"
 #include "DlgConditionCustom.h"
 #include "DlgContext.h"
@@ -41,8 +43,76 @@ namespace
 	bool GetClassBool(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FBoolProperty, bool>(Participant, Name); }
 	FName GetClassName(const UObject* Participant, FName Name) { return FVXReflectionHelper::GetVariable<FNameProperty, FName>(Participant, Name); }
 
-	// The interface dispatch takes a mutable object; the queries do not change it.
-	UObject* AsMutable(const UObject* Participant) { return const_cast<UObject*>(Participant); }
+	bool IsComparedToVariable(const FDlgCondition& Condition)
+	{
+		return Condition.CompareType == EDlgCompare::ToVariable || Condition.CompareType == EDlgCompare::ToClassVariable;
+	}
+
+	// When the condition compares to another participant's variable, replaces InOutValue (the
+	// condition's own constant) by that variable; false when that participant is missing.
+	template <typename T>
+	bool GetValueToCheckAgainst(const FDlgCondition& Condition, const UDlgContext& Context, const TCHAR* Caller,
+		T (*GetValue)(const UObject*, FName), T (*GetClassVariable)(const UObject*, FName), T& InOutValue)
+	{
+		if (!IsComparedToVariable(Condition))
+		{
+			return true;
+		}
+		const UObject* OtherParticipant = Context.GetMutableParticipant(Condition.OtherParticipantName);
+		if (!Condition.ValidateIsParticipantValid(Context, Caller, OtherParticipant))
+		{
+			return false;
+		}
+		InOutValue = Condition.CompareType == EDlgCompare::ToVariable
+			? GetValue(OtherParticipant, Condition.OtherVariableName)
+			: GetClassVariable(OtherParticipant, Condition.OtherVariableName);
+		return true;
+	}
+
+	template <typename T>
+	bool AreEqual(T Value, T Other)
+	{
+		if constexpr (std::is_floating_point_v<T>)
+		{
+			return FMath::Abs(Value - Other) <= FloatEqualTolerance;
+		}
+		return Value == Other;
+	}
+
+	// Not !AreEqual: a NaN is neither equal nor different.
+	template <typename T>
+	bool AreDifferent(T Value, T Other)
+	{
+		if constexpr (std::is_floating_point_v<T>)
+		{
+			return FMath::Abs(Value - Other) > FloatEqualTolerance;
+		}
+		return Value != Other;
+	}
+
+	template <typename T>
+	bool CompareNumbers(const UDlgContext& Context, const TCHAR* Caller, EDlgOperation Operation, T Value, T Other)
+	{
+		switch (Operation)
+		{
+		case EDlgOperation::Equal:
+			return AreEqual(Value, Other);
+		case EDlgOperation::NotEqual:
+			return AreDifferent(Value, Other);
+		case EDlgOperation::Less:
+			return Value < Other;
+		case EDlgOperation::LessOrEqual:
+			return Value <= Other;
+		case EDlgOperation::Greater:
+			return Value > Other;
+		case EDlgOperation::GreaterOrEqual:
+			return Value >= Other;
+		default:
+			FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
+				TEXT("%s - Invalid Operation = %d"), Caller, static_cast<int32>(Operation))));
+			return false;
+		}
+	}
 }
 
 bool FDlgCondition::EvaluateArray(const UDlgContext& Context, const TArray<FDlgCondition>& DlgConditionArray,
@@ -98,15 +168,15 @@ bool FDlgCondition::IsConditionMet(const UDlgContext& Context, const UObject* Pa
 	switch (ConditionType)
 	{
 	case EDlgConditionType::IntCall:
-		return CheckInt(Context, IDlgDialogueParticipant::Execute_GetIntValue(AsMutable(Participant), CallbackName));
+		return CheckInt(Context, IDlgDialogueParticipant::Execute_GetIntValue(Participant, CallbackName));
 	case EDlgConditionType::FloatCall:
-		return CheckFloat(Context, IDlgDialogueParticipant::Execute_GetFloatValue(AsMutable(Participant), CallbackName));
+		return CheckFloat(Context, IDlgDialogueParticipant::Execute_GetFloatValue(Participant, CallbackName));
 	case EDlgConditionType::BoolCall:
-		return CheckBool(Context, IDlgDialogueParticipant::Execute_GetBoolValue(AsMutable(Participant), CallbackName));
+		return CheckBool(Context, IDlgDialogueParticipant::Execute_GetBoolValue(Participant, CallbackName));
 	case EDlgConditionType::NameCall:
-		return CheckName(Context, IDlgDialogueParticipant::Execute_GetNameValue(AsMutable(Participant), CallbackName));
+		return CheckName(Context, IDlgDialogueParticipant::Execute_GetNameValue(Participant, CallbackName));
 	case EDlgConditionType::EventCall:
-		return IDlgDialogueParticipant::Execute_CheckCondition(AsMutable(Participant), &Context, CallbackName) == bBoolValue;
+		return IDlgDialogueParticipant::Execute_CheckCondition(Participant, &Context, CallbackName) == bBoolValue;
 
 	case EDlgConditionType::ClassIntVariable:
 		return CheckInt(Context, GetClassInt(Participant, CallbackName));
@@ -156,108 +226,34 @@ bool FDlgCondition::IsConditionMet(const UDlgContext& Context, const UObject* Pa
 bool FDlgCondition::CheckInt(const UDlgContext& Context, int32 InIntValue) const
 {
 	int32 ValueToCheckAgainst = IntValue;
-	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
-	{
-		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
-		if (!ValidateIsParticipantValid(Context, TEXT("CheckInt"), OtherParticipant))
-		{
-			return false;
-		}
-		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
-			? IDlgDialogueParticipant::Execute_GetIntValue(AsMutable(OtherParticipant), OtherVariableName)
-			: GetClassInt(OtherParticipant, OtherVariableName);
-	}
-
-	switch (Operation)
-	{
-	case EDlgOperation::Equal:
-		return InIntValue == ValueToCheckAgainst;
-	case EDlgOperation::NotEqual:
-		return InIntValue != ValueToCheckAgainst;
-	case EDlgOperation::Less:
-		return InIntValue < ValueToCheckAgainst;
-	case EDlgOperation::LessOrEqual:
-		return InIntValue <= ValueToCheckAgainst;
-	case EDlgOperation::Greater:
-		return InIntValue > ValueToCheckAgainst;
-	case EDlgOperation::GreaterOrEqual:
-		return InIntValue >= ValueToCheckAgainst;
-	default:
-		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
-			TEXT("CheckInt - Invalid Operation = %d"), static_cast<int32>(Operation))));
-		return false;
-	}
+	return GetValueToCheckAgainst(*this, Context, TEXT("CheckInt"), &IDlgDialogueParticipant::Execute_GetIntValue, &GetClassInt, ValueToCheckAgainst)
+		&& CompareNumbers(Context, TEXT("CheckInt"), Operation, InIntValue, ValueToCheckAgainst);
 }
 
 bool FDlgCondition::CheckFloat(const UDlgContext& Context, float InFloatValue) const
 {
 	float ValueToCheckAgainst = FloatValue;
-	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
-	{
-		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
-		if (!ValidateIsParticipantValid(Context, TEXT("CheckFloat"), OtherParticipant))
-		{
-			return false;
-		}
-		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
-			? IDlgDialogueParticipant::Execute_GetFloatValue(AsMutable(OtherParticipant), OtherVariableName)
-			: GetClassFloat(OtherParticipant, OtherVariableName);
-	}
-
-	switch (Operation)
-	{
-	case EDlgOperation::Equal:
-		return FMath::Abs(InFloatValue - ValueToCheckAgainst) <= FloatEqualTolerance;
-	case EDlgOperation::NotEqual:
-		return FMath::Abs(InFloatValue - ValueToCheckAgainst) > FloatEqualTolerance;
-	case EDlgOperation::Less:
-		return InFloatValue < ValueToCheckAgainst;
-	case EDlgOperation::LessOrEqual:
-		return InFloatValue <= ValueToCheckAgainst;
-	case EDlgOperation::Greater:
-		return InFloatValue > ValueToCheckAgainst;
-	case EDlgOperation::GreaterOrEqual:
-		return InFloatValue >= ValueToCheckAgainst;
-	default:
-		FDlgLogger::Get().Error(Context.GetErrorMessageWithContext(FString::Printf(
-			TEXT("CheckFloat - Invalid Operation = %d"), static_cast<int32>(Operation))));
-		return false;
-	}
+	return GetValueToCheckAgainst(*this, Context, TEXT("CheckFloat"), &IDlgDialogueParticipant::Execute_GetFloatValue, &GetClassFloat, ValueToCheckAgainst)
+		&& CompareNumbers(Context, TEXT("CheckFloat"), Operation, InFloatValue, ValueToCheckAgainst);
 }
 
 bool FDlgCondition::CheckBool(const UDlgContext& Context, bool bValue) const
 {
-	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
+	if (!IsComparedToVariable(*this))
 	{
-		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
-		if (!ValidateIsParticipantValid(Context, TEXT("CheckBool"), OtherParticipant))
-		{
-			return false;
-		}
-		const bool bOtherValue = CompareType == EDlgCompare::ToVariable
-			? IDlgDialogueParticipant::Execute_GetBoolValue(AsMutable(OtherParticipant), OtherVariableName)
-			: GetClassBool(OtherParticipant, OtherVariableName);
-		// bBoolValue true asks "equal", false asks "different".
-		return (bValue == bOtherValue) == bBoolValue;
+		return bValue == bBoolValue;
 	}
-	return bValue == bBoolValue;
+	bool bOtherValue = false;
+	// bBoolValue true asks "equal", false asks "different".
+	return GetValueToCheckAgainst(*this, Context, TEXT("CheckBool"), &IDlgDialogueParticipant::Execute_GetBoolValue, &GetClassBool, bOtherValue)
+		&& (bValue == bOtherValue) == bBoolValue;
 }
 
 bool FDlgCondition::CheckName(const UDlgContext& Context, FName InNameValue) const
 {
 	FName ValueToCheckAgainst = NameValue;
-	if (CompareType == EDlgCompare::ToVariable || CompareType == EDlgCompare::ToClassVariable)
-	{
-		const UObject* OtherParticipant = Context.GetMutableParticipant(OtherParticipantName);
-		if (!ValidateIsParticipantValid(Context, TEXT("CheckName"), OtherParticipant))
-		{
-			return false;
-		}
-		ValueToCheckAgainst = CompareType == EDlgCompare::ToVariable
-			? IDlgDialogueParticipant::Execute_GetNameValue(AsMutable(OtherParticipant), OtherVariableName)
-			: GetClassName(OtherParticipant, OtherVariableName);
-	}
-	return (InNameValue == ValueToCheckAgainst) == bBoolValue;
+	return GetValueToCheckAgainst(*this, Context, TEXT("CheckName"), &IDlgDialogueParticipant::Execute_GetNameValue, &GetClassName, ValueToCheckAgainst)
+		&& (InNameValue == ValueToCheckAgainst) == bBoolValue;
 }
 
 bool FDlgCondition::ValidateIsParticipantValid(const UDlgContext& Context, const FString& ContextString,
