@@ -20,15 +20,7 @@ void FDlgEdge::RebuildConstructedText(const UDlgContext& Context, FName NodeOwne
 		return;
 	}
 
-	FFormatNamedArguments Arguments;
-	Arguments.Reserve(TextArguments.Num());
-	for (const FDlgTextArgument& Argument : TextArguments)
-	{
-		// A later record of the same name replaces the earlier value.
-		Arguments.Add(Argument.DisplayString, Argument.ConstructFormatArgumentValue(Context, NodeOwnerName));
-	}
-	// A finished string: a change of language does not rebuild it.
-	ConstructedText = FText::AsCultureInvariant(FText::Format(FTextFormat(Text), Arguments));
+	ConstructedText = FDlgTextArgument::ConstructText(Text, TextArguments, Context, NodeOwnerName);
 }
 
 const FText& FDlgEdge::GetText() const

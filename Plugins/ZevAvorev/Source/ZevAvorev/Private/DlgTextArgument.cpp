@@ -92,6 +92,19 @@ void FDlgTextArgument::UpdateTextArgumentArray(const FText& Text, TArray<FDlgTex
 	}
 }
 
+FText FDlgTextArgument::ConstructText(const FText& Text, const TArray<FDlgTextArgument>& Arguments, const UDlgContext& Context, FName NodeOwner)
+{
+	FFormatNamedArguments Values;
+	Values.Reserve(Arguments.Num());
+	// By index, with the name copied first: custom arguments run content that may change the array.
+	for (int32 ArgumentIndex = 0; ArgumentIndex < Arguments.Num(); ++ArgumentIndex)
+	{
+		FString Key = Arguments[ArgumentIndex].DisplayString;
+		Values.Add(MoveTemp(Key), Arguments[ArgumentIndex].ConstructFormatArgumentValue(Context, NodeOwner));
+	}
+	return FText::AsCultureInvariant(FText::Format(FTextFormat(Text), Values));
+}
+
 FString FDlgTextArgument::ArgumentTypeToString(EDlgTextArgumentType Type)
 {
 	FString EnumValue;

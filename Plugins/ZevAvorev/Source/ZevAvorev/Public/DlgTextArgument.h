@@ -50,6 +50,10 @@ public:
 	// Rebuilds InOutArgumentArray for the arguments of Text, keeping the old records that still match.
 	static void UpdateTextArgumentArray(const FText& Text, TArray<FDlgTextArgument>& InOutArgumentArray);
 
+	// Text with the values of Arguments filled in, as a finished string (a change of language does not
+	// rebuild it). A later argument of the same name replaces the earlier value.
+	static FText ConstructText(const FText& Text, const TArray<FDlgTextArgument>& Arguments, const UDlgContext& Context, FName NodeOwner);
+
 	static FString ArgumentTypeToString(EDlgTextArgumentType Type);
 
 public:

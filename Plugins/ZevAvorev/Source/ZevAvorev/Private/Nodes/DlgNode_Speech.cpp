@@ -129,15 +129,7 @@ void UDlgNode_Speech::RebuildConstructedText(const UDlgContext& Context)
 		return;
 	}
 
-	FFormatNamedArguments Arguments;
-	Arguments.Reserve(TextArguments.Num());
-	// By index: custom arguments run content that may touch this node.
-	for (int32 ArgumentIndex = 0; ArgumentIndex < TextArguments.Num(); ++ArgumentIndex)
-	{
-		FString Key = TextArguments[ArgumentIndex].DisplayString;
-		Arguments.Add(MoveTemp(Key), TextArguments[ArgumentIndex].ConstructFormatArgumentValue(Context, OwnerName));
-	}
-	ConstructedText = FText::AsCultureInvariant(FText::Format(FTextFormat(Text), Arguments));
+	ConstructedText = FDlgTextArgument::ConstructText(Text, TextArguments, Context, OwnerName);
 }
 
 const FText& UDlgNode_Speech::GetNodeText() const
