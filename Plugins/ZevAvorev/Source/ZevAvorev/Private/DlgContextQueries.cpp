@@ -86,7 +86,7 @@ FName UDlgContext::GetActiveNodeSpeakerState() const
 USoundWave* UDlgContext::GetActiveNodeVoiceSoundWave() const
 {
 	const UDlgNode* Node = GetValidActiveNode(TEXT("GetActiveNodeVoiceSoundWave"));
-	return Node ? Cast<USoundWave>(Node->GetNodeVoiceSoundBase()) : nullptr;
+	return Node ? Node->GetNodeVoiceSoundWave() : nullptr;
 }
 
 USoundBase* UDlgContext::GetActiveNodeVoiceSoundBase() const
