@@ -19,6 +19,7 @@
 #include "Engine/World.h"
 #include "EngineUtils.h"
 #include "GameFramework/Actor.h"
+#include "GameModules.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
@@ -27,25 +28,6 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "VXReflectionHelper.h"
-
-// The modules the game starts (a linked module registers itself only once named).
-static void LinkGameModules()
-{
-	LINK_MODULE(Core);
-	LINK_MODULE(Json);
-	LINK_MODULE(CoreUObject);
-	LINK_MODULE(JsonUtilities);
-	LINK_MODULE(DeveloperSettings);
-	LINK_MODULE(GameplayTags);
-	LINK_MODULE(Projects);
-	LINK_MODULE(AssetRegistry);
-	LINK_MODULE(Engine);
-	LINK_MODULE(AIModule);
-	LINK_MODULE(GameplayAbilities);
-	LINK_MODULE(InputCore);
-	LINK_MODULE(ZevAvorev);
-	LINK_MODULE(Quorin);
-}
 
 namespace
 {
