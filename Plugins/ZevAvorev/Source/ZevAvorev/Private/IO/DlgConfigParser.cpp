@@ -187,6 +187,33 @@ bool FDlgConfigParser::FindNextWordAndCheckIfBlockStart()
 	return IsActiveWordBrace(TEXT('{'));
 }
 
+bool FDlgConfigParser::FindBlockStartOrSkipValue()
+{
+	if (FindNextWordAndCheckIfBlockStart())
+	{
+		return true;
+	}
+	SkipValue();
+	return false;
+}
+
+template <typename FunctionType>
+bool FDlgConfigParser::ReadBlockItems(FunctionType&& ReadItem)
+{
+	FindNextWord();
+	bool bAllRead = true;
+	while (bHasValidWord)
+	{
+		if (IsActiveWordBrace(TEXT('}')))
+		{
+			FindNextWord();
+			return bAllRead;
+		}
+		bAllRead &= ReadItem();
+	}
+	return false;
+}
+
 void FDlgConfigParser::SkipBlock()
 {
 	int32 Depth = 0;
@@ -306,7 +333,7 @@ bool FDlgConfigParser::ReadProperty(const UStruct* StructDefinition, void* Targe
 		if (ObjectProperty != nullptr)
 		{
 			void* Slot = ObjectProperty->ContainerPtrToValuePtr<void>(TargetObject);
-			ObjectProperty->SetObjectPropertyValue(Slot, LoadReference(ObjectProperty, DefaultObjectOuter));
+			ObjectProperty->SetObjectPropertyValue(Slot, LoadReference(ObjectProperty, GetActiveWord(), DefaultObjectOuter));
 			FindNextWord();
 			return true;
 		}
@@ -388,35 +415,21 @@ bool FDlgConfigParser::ReadPrimitiveProperty(void* Target, const FProperty* Prop
 	}
 	FScriptArrayHelper Helper(Array, Array->ContainerPtrToValuePtr<void>(Target));
 	Helper.EmptyValues();
-	// Without its "{" the array stays empty and the one word in its place is passed.
-	bOutRead = true;
-	if (!FindNextWordAndCheckIfBlockStart())
+	// Without its "{" the array stays empty and the one word in its place is passed; a block among the
+	// words is passed too.
+	bOutRead = !FindBlockStartOrSkipValue() || ReadBlockItems([this, &Helper, Inner, Getter]
 	{
-		SkipValue();
-		return true;
-	}
-	FindNextWord();
-	for (;;)
-	{
-		if (!bHasValidWord)
-		{
-			bOutRead = false;
-			return true;
-		}
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return true;
-		}
 		if (IsActiveWordBrace(TEXT('{')))
 		{
 			SkipBlock();
-			continue;
+			return true;
 		}
 		const int32 Index = Helper.AddValue();
 		Inner->SetPropertyValue(Helper.GetRawPtr(Index), (this->*Getter)());
 		FindNextWord();
-	}
+		return true;
+	});
+	return true;
 }
 
 bool FDlgConfigParser::TryToReadEnum(void* Target, const FProperty* Property, bool& bOutRead)
@@ -449,28 +462,16 @@ bool FDlgConfigParser::ReadMap(void* Target, const FMapProperty* Property, UObje
 {
 	void* MapPtr = Property->ContainerPtrToValuePtr<void>(Target);
 	FScriptMapHelper(Property, MapPtr).EmptyValues();
-	if (!FindNextWordAndCheckIfBlockStart())
+	if (!FindBlockStartOrSkipValue())
 	{
-		SkipValue();
 		return false;
 	}
-	FindNextWord();
 
 	FProperty* KeyProperty = Property->KeyProp;
 	FProperty* ValueProperty = Property->ValueProp;
 	FDlgScratchValue Pair(Property->PairSize, Property->PairAlignment);
-	bool bAllRead = true;
-	for (;;)
+	return ReadBlockItems([&]
 	{
-		if (!bHasValidWord)
-		{
-			return false;
-		}
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return bAllRead;
-		}
 		KeyProperty->InitializeValue_InContainer(Pair.Get());
 		ValueProperty->InitializeValue_InContainer(Pair.Get());
 		const bool bKeyRead = ReadMapPart(KeyProperty, KeyProperty->ContainerPtrToValuePtr<void>(Pair.Get()), false, DefaultObjectOuter);
@@ -485,13 +486,8 @@ bool FDlgConfigParser::ReadMap(void* Target, const FMapProperty* Property, UObje
 		}
 		KeyProperty->DestroyValue_InContainer(Pair.Get());
 		ValueProperty->DestroyValue_InContainer(Pair.Get());
-		bAllRead &= bKeyRead && bValueRead;
-		if (bValueMissing)
-		{
-			FindNextWord();
-			return false;
-		}
-	}
+		return bKeyRead && bValueRead;
+	});
 }
 
 bool FDlgConfigParser::ReadMapPart(const FProperty* Property, void* ValuePtr, bool bIsValue, UObject* DefaultObjectOuter)
@@ -530,45 +526,30 @@ bool FDlgConfigParser::ReadSet(void* Target, const FSetProperty* Property)
 {
 	void* SetPtr = Property->ContainerPtrToValuePtr<void>(Target);
 	FScriptSetHelper(Property, SetPtr).EmptyElements();
-	if (!FindNextWordAndCheckIfBlockStart())
+	if (!FindBlockStartOrSkipValue())
 	{
-		SkipValue();
 		return false;
 	}
-	FindNextWord();
 	FProperty* Element = Property->ElementProp;
 	FDlgScratchValue Scratch(Element->GetSize(), Element->GetMinAlignment());
-	bool bAllRead = true;
-	for (;;)
+	return ReadBlockItems([&]
 	{
-		if (!bHasValidWord)
-		{
-			return false;
-		}
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return bAllRead;
-		}
 		if (IsActiveWordBrace(TEXT('{')))
 		{
 			SkipBlock();
-			bAllRead = false;
-			continue;
+			return false;
 		}
 		Element->InitializeValue(Scratch.Get());
-		if (SetFromActiveWord(Element, Scratch.Get()))
+		const bool bRead = SetFromActiveWord(Element, Scratch.Get());
+		if (bRead)
 		{
 			// An element equal to one already read is dropped.
 			Property->Ops->AddElement(SetPtr, Scratch.Get());
 		}
-		else
-		{
-			bAllRead = false;
-		}
 		Element->DestroyValue(Scratch.Get());
 		FindNextWord();
-	}
+		return bRead;
+	});
 }
 
 template <typename PropertyType>
@@ -594,27 +575,12 @@ bool FDlgConfigParser::ReadComplexProperty(void* Target, const FProperty* Proper
 	}
 	FScriptArrayHelper Helper(Array, Array->ContainerPtrToValuePtr<void>(Target));
 	Helper.EmptyValues();
-	if (!FindNextWordAndCheckIfBlockStart())
+	if (!FindBlockStartOrSkipValue())
 	{
-		SkipValue();
 		return false;
 	}
-	FindNextWord();
-	bool bAllRead = true;
-	for (;;)
-	{
-		if (!bHasValidWord)
-		{
-			return false;
-		}
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			return bAllRead;
-		}
-		// An element that cannot be read is left out and the next one is read.
-		bAllRead &= ReadComplexElement(Helper, Inner, StructDefinition, OnInitValue, DefaultObjectOuter);
-	}
+	// An element that cannot be read is left out and the next one is read.
+	return ReadBlockItems([&] { return ReadComplexElement(Helper, Inner, StructDefinition, OnInitValue, DefaultObjectOuter); });
 }
 
 bool FDlgConfigParser::ReadComplexElement(FScriptArrayHelper& Helper, const FProperty* Inner, const UStruct* StructDefinition, FElementInitializer OnInitValue, UObject* DefaultObjectOuter)
@@ -634,7 +600,7 @@ bool FDlgConfigParser::ReadComplexElement(FScriptArrayHelper& Helper, const FPro
 	if (bIsQuotedWord)
 	{
 		const int32 Index = Helper.AddValue();
-		ObjectInner->SetObjectPropertyValue(Helper.GetRawPtr(Index), LoadReference(ObjectInner, DefaultObjectOuter));
+		ObjectInner->SetObjectPropertyValue(Helper.GetRawPtr(Index), LoadReference(ObjectInner, GetActiveWord(), DefaultObjectOuter));
 		FindNextWord();
 		return true;
 	}
@@ -671,7 +637,7 @@ bool FDlgConfigParser::ReadObjectValue(void* Slot, const FObjectProperty* Proper
 	Property->SetObjectPropertyValue(Slot, nullptr);
 	if (bIsQuotedWord)
 	{
-		Property->SetObjectPropertyValue(Slot, LoadReference(Property, DefaultObjectOuter));
+		Property->SetObjectPropertyValue(Slot, LoadReference(Property, GetActiveWord(), DefaultObjectOuter));
 		FindNextWord();
 		return true;
 	}
@@ -702,35 +668,10 @@ UClass* FDlgConfigParser::FindClass(const FObjectProperty* Property, const FStri
 	return GetChildClassFromName(Property->PropertyClass, Word);
 }
 
-UObject* FDlgConfigParser::LoadReference(const FObjectProperty* Property, UObject* DefaultObjectOuter) const
-{
-	const FString Path = GetActiveWord();
-	if (Path.TrimStartAndEnd().IsEmpty())
-	{
-		return nullptr;
-	}
-	// A full path names its object whatever the outer; a relative name is looked for in the outer.
-	UObject* SearchOuter = Path.StartsWith(TEXT("/")) ? nullptr : DefaultObjectOuter;
-	UObject* Loaded = StaticLoadObject(UObject::StaticClass(), SearchOuter, *Path, nullptr, LOAD_None, nullptr, true, nullptr);
-	if (Loaded == nullptr || !Loaded->IsA(Property->PropertyClass))
-	{
-		return nullptr;
-	}
-	if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
-	{
-		if (!static_cast<UClass*>(Loaded)->IsChildOf(ClassProperty->MetaClass))
-		{
-			return nullptr;
-		}
-	}
-	return Loaded;
-}
-
 bool FDlgConfigParser::ReadPurePropertyBlock(void* Target, const UStruct* StructDefinition, bool bBlockStartActive, UObject* DefaultObjectOuter)
 {
-	if (!bBlockStartActive && !FindNextWordAndCheckIfBlockStart())
+	if (!bBlockStartActive && !FindBlockStartOrSkipValue())
 	{
-		SkipValue();
 		return false;
 	}
 	if (BlockDepth >= MaxBlockDepth)
@@ -739,18 +680,12 @@ bool FDlgConfigParser::ReadPurePropertyBlock(void* Target, const UStruct* Struct
 		return false;
 	}
 	++BlockDepth;
-	FindNextWord();
-	bool bClosed = false;
-	while (bHasValidWord)
+	// An entry that cannot be read leaves the block open to the entries after it.
+	const bool bClosed = ReadBlockItems([&]
 	{
-		if (IsActiveWordBrace(TEXT('}')))
-		{
-			FindNextWord();
-			bClosed = true;
-			break;
-		}
 		ReadProperty(StructDefinition, Target, DefaultObjectOuter);
-	}
+		return true;
+	});
 	--BlockDepth;
 	return bClosed;
 }

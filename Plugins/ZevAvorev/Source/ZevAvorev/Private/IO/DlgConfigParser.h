@@ -49,6 +49,12 @@ private:
 	FString GetActiveWord() const;
 	bool IsActiveWordBrace(TCHAR Brace) const;
 	bool FindNextWordAndCheckIfBlockStart();
+	// Moves to the next word: true when it opens a block, otherwise it is skipped as a value.
+	bool FindBlockStartOrSkipValue();
+	// With "{" active: calls ReadItem with each item's first word active (ReadItem moves past the item) and
+	// moves past the matching "}". False when the text ends first or ReadItem answered false for an item.
+	template <typename FunctionType>
+	bool ReadBlockItems(FunctionType&& ReadItem);
 	// With "{" active: moves past its matching "}".
 	void SkipBlock();
 	// Moves past a value that cannot be read: a block whole, any other word; a "}" stays (it closes a block).
@@ -80,7 +86,6 @@ private:
 
 	// The active word as a value of a word kind; false when the property is of no such kind.
 	bool SetFromActiveWord(const FProperty* Property, void* ValuePtr);
-	UObject* LoadReference(const FObjectProperty* Property, UObject* DefaultObjectOuter) const;
 	UClass* FindClass(const FObjectProperty* Property, const FString& Word);
 
 	bool GetActiveWordAsFloat(float& OutValue) const;

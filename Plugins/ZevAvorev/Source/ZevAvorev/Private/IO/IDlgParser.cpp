@@ -2,6 +2,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/Package.h"
+#include "UObject/PropertyTypes.h"
 #include "UObject/UObjectGlobals.h"
 
 UClass* IDlgParser::GetChildClassFromName(const UClass* ParentClass, const FString& Name)
@@ -55,4 +56,26 @@ UObject* IDlgParser::CreateNewUObject(const UClass* Class, UObject* Outer)
 		Outer = GetTransientPackage();
 	}
 	return NewObject<UObject>(Outer, Class, NAME_None, RF_Transactional);
+}
+
+UObject* IDlgParser::LoadReference(const FObjectPropertyBase* Property, const FString& Path, UObject* Outer)
+{
+	if (Property == nullptr || Path.TrimStartAndEnd().IsEmpty())
+	{
+		return nullptr;
+	}
+	UObject* SearchOuter = Path.StartsWith(TEXT("/")) ? nullptr : Outer;
+	UObject* Loaded = StaticLoadObject(UObject::StaticClass(), SearchOuter, *Path, nullptr, LOAD_None, nullptr, true, nullptr);
+	if (Loaded == nullptr || !Loaded->IsA(Property->PropertyClass))
+	{
+		return nullptr;
+	}
+	if (const FClassProperty* ClassProperty = CastField<FClassProperty>(Property))
+	{
+		if (!static_cast<UClass*>(Loaded)->IsChildOf(ClassProperty->MetaClass))
+		{
+			return nullptr;
+		}
+	}
+	return Loaded;
 }

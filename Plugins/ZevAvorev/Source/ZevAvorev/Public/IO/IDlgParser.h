@@ -8,6 +8,7 @@
 #include "Containers/String.h"
 #include "CoreTypes.h"
 
+class FObjectPropertyBase;
 class UClass;
 class UObject;
 class UStruct;
@@ -30,6 +31,10 @@ public:
 
 	// A new object of Class in Outer (the transient package for a null or dying outer).
 	static UObject* CreateNewUObject(const UClass* Class, UObject* Outer);
+
+	// The object Path names when Property can hold it (a class: one of its meta class); null otherwise and
+	// for a blank path. A full path names its object whatever the outer; a relative name is looked for in Outer.
+	static UObject* LoadReference(const FObjectPropertyBase* Property, const FString& Path, UObject* Outer);
 
 protected:
 	// Classes found by searching, in the order found.
