@@ -6,6 +6,7 @@
 #include "Internationalization/Culture.h"
 #include "Internationalization/Internationalization.h"
 #include "Internationalization/Text.h"
+#include "IO/DlgPropertyKinds.h"
 #include "IO/DlgScratchValue.h"
 #include "JsonObjectWrapper.h"
 #include "Misc/CString.h"
@@ -21,15 +22,8 @@
 
 namespace
 {
-	bool TakesPart(const FProperty* Property)
-	{
-		return (Property->PropertyFlags & ~CPF_ParmFlags) != 0;
-	}
-
-	bool IsUnsigned(const FProperty* Property)
-	{
-		return Property->IsA<FByteProperty>() || Property->IsA<FUInt16Property>() || Property->IsA<FUInt32Property>() || Property->IsA<FUInt64Property>();
-	}
+	using DlgPropertyKinds::IsUnsigned;
+	using DlgPropertyKinds::TakesPart;
 
 	// Stores Value saturated to the property's range, so no conversion is ever out of range.
 	void StoreInteger(const FNumericProperty* Property, void* ValuePtr, int64 Value)
@@ -482,29 +476,14 @@ bool FDlgJsonParser::ReadObject(const TSharedPtr<FJsonValue>& JsonValue, const F
 		return true;
 	}
 
-	const FClassProperty* ClassProperty = CastField<FClassProperty>(Property);
 	if (JsonValue->Type == EJson::String)
 	{
-		const FString Path = StringOf(*JsonValue);
-		if (Path.TrimStartAndEnd().IsEmpty())
-		{
-			return true;
-		}
-		// A full path names its object whatever the outer; a relative name is looked for in the outer.
-		UObject* SearchOuter = Path.StartsWith(TEXT("/")) ? nullptr : DefaultObjectOuter;
-		UObject* Loaded = StaticLoadObject(UObject::StaticClass(), SearchOuter, *Path, nullptr, LOAD_None, nullptr, true, nullptr);
-		if (Loaded != nullptr && Loaded->IsA(Property->PropertyClass))
-		{
-			if (ClassProperty == nullptr || static_cast<UClass*>(Loaded)->IsChildOf(ClassProperty->MetaClass))
-			{
-				Property->SetObjectPropertyValue(ValuePtr, Loaded);
-			}
-		}
+		Property->SetObjectPropertyValue(ValuePtr, LoadReference(Property, StringOf(*JsonValue), DefaultObjectOuter));
 		return true;
 	}
 
 	// A class is only ever a reference: a class object is never made from a file.
-	if (ClassProperty != nullptr)
+	if (Property->IsA<FClassProperty>())
 	{
 		return false;
 	}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "IO/DlgPropertyKinds.h"
 #include "JsonObjectWrapper.h"
 #include "Misc/FileHelper.h"
 #include "Policies/CondensedJsonPrintPolicy.h"
@@ -14,11 +15,8 @@
 
 namespace
 {
-	bool TakesPart(const FProperty* Property)
-	{
-		// Parameters only: function parameters, never members.
-		return (Property->PropertyFlags & ~CPF_ParmFlags) != 0;
-	}
+	using DlgPropertyKinds::IsUnsigned;
+	using DlgPropertyKinds::TakesPart;
 
 	TSharedPtr<FJsonValue> EnumValueToJson(const UEnum* Enum, int64 Value)
 	{
@@ -154,7 +152,6 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::PropertyToJsonValue(const FProperty* Prop
 	{
 		Elements.Add(ConvertScalarPropertyToJsonValue(Property, ContainerPtr, static_cast<const uint8*>(ValuePtr) + SIZE_T(Index) * Property->ElementSize));
 	}
-	bIsPropertyMapKey = false;
 	return MakeShared<FJsonValueArray>(MoveTemp(Elements));
 }
 
@@ -177,13 +174,7 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::ConvertScalarPropertyToJsonValue(const FP
 		}
 		if (Numeric->IsInteger())
 		{
-			const bool bUnsigned = Property->IsA<FByteProperty>() || Property->IsA<FUInt16Property>() || Property->IsA<FUInt32Property>() || Property->IsA<FUInt64Property>();
-			if (bIsPropertyMapKey)
-			{
-				return MakeShared<FJsonValueString>(bUnsigned ? FString::Printf(TEXT("%llu"), (unsigned long long)Numeric->GetUnsignedIntPropertyValue(ValuePtr))
-															  : FString::Printf(TEXT("%lld"), (long long)Numeric->GetSignedIntPropertyValue(ValuePtr)));
-			}
-			return MakeShared<FJsonValueNumber>(bUnsigned ? double(Numeric->GetUnsignedIntPropertyValue(ValuePtr)) : double(Numeric->GetSignedIntPropertyValue(ValuePtr)));
+			return MakeShared<FJsonValueNumber>(IsUnsigned(Property) ? double(Numeric->GetUnsignedIntPropertyValue(ValuePtr)) : double(Numeric->GetSignedIntPropertyValue(ValuePtr)));
 		}
 		if (Numeric->IsFloatingPoint())
 		{
@@ -221,7 +212,6 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::ConvertScalarPropertyToJsonValue(const FP
 		{
 			Elements.Add(PropertyToJsonValue(ArrayProperty->Inner, ContainerPtr, Helper.GetRawPtr(Index)));
 		}
-		bIsPropertyMapKey = false;
 		return MakeShared<FJsonValueArray>(MoveTemp(Elements));
 	}
 	if (const FSetProperty* SetProperty = CastField<FSetProperty>(Property))
@@ -236,7 +226,6 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::ConvertScalarPropertyToJsonValue(const FP
 				Elements.Add(PropertyToJsonValue(SetProperty->ElementProp, ContainerPtr, Helper.GetElementPtr(Index)));
 			}
 		}
-		bIsPropertyMapKey = false;
 		return MakeShared<FJsonValueArray>(MoveTemp(Elements));
 	}
 	if (const FMapProperty* MapProperty = CastField<FMapProperty>(Property))
@@ -280,8 +269,6 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::MapToJsonValue(const FMapProperty* Proper
 {
 	FScriptMapHelper Helper(Property, ValuePtr);
 	TSharedPtr<FJsonObject> JsonObject = MakeShared<FJsonObject>();
-	const FProperty* KeyProperty = Property->KeyProp;
-	const FProperty* ValueProperty = Property->ValueProp;
 	int32 Position = 0;
 	for (int32 Index = 0; Index < Helper.GetMaxIndex(); ++Index)
 	{
@@ -289,33 +276,33 @@ TSharedPtr<FJsonValue> FDlgJsonWriter::MapToJsonValue(const FMapProperty* Proper
 		{
 			continue;
 		}
-		const uint8* Key = Helper.GetKeyPtr(Index);
-		bIsPropertyMapKey = true;
-		TSharedPtr<FJsonValue> KeyValue = PropertyToJsonValue(KeyProperty, ContainerPtr, Key);
-		bIsPropertyMapKey = false;
-		TSharedPtr<FJsonValue> Value = PropertyToJsonValue(ValueProperty, ContainerPtr, Helper.GetValuePtr(Index));
-		if (KeyValue.IsValid() && Value.IsValid())
-		{
-			FString MemberName;
-			if (KeyProperty->IsA<FStructProperty>())
-			{
-				MemberName = ExportText(KeyProperty, Key);
-				if (MemberName.IsEmpty())
-				{
-					MemberName = FString::Printf(TEXT("Unparsed Key %d"), Position);
-				}
-			}
-			else if (!KeyValue->TryGetString(MemberName))
-			{
-				// Keys with no string form (objects written in full, nulls) go by their text form.
-				MemberName = ExportText(KeyProperty, Key);
-			}
-			JsonObject->SetField(MemberName, Value);
-		}
+		FString MemberName = MapKeyToMemberName(Property->KeyProp, ContainerPtr, Helper.GetKeyPtr(Index), Position);
+		JsonObject->SetField(MemberName, PropertyToJsonValue(Property->ValueProp, ContainerPtr, Helper.GetValuePtr(Index)));
 		++Position;
 	}
-	bIsPropertyMapKey = false;
 	return MakeShared<FJsonValueObject>(JsonObject);
+}
+
+FString FDlgJsonWriter::MapKeyToMemberName(const FProperty* KeyProperty, const void* ContainerPtr, const void* KeyPtr, int32 Position)
+{
+	if (KeyProperty->IsA<FStructProperty>())
+	{
+		FString Text = ExportText(KeyProperty, KeyPtr);
+		return Text.IsEmpty() ? FString::Printf(TEXT("Unparsed Key %d"), Position) : Text;
+	}
+	const FNumericProperty* Numeric = CastField<FNumericProperty>(KeyProperty);
+	if (Numeric != nullptr && Numeric->IsInteger() && Numeric->GetIntPropertyEnum() == nullptr)
+	{
+		return IsUnsigned(KeyProperty) ? FString::Printf(TEXT("%llu"), (unsigned long long)Numeric->GetUnsignedIntPropertyValue(KeyPtr))
+									   : FString::Printf(TEXT("%lld"), (long long)Numeric->GetSignedIntPropertyValue(KeyPtr));
+	}
+	FString Name;
+	if (!PropertyToJsonValue(KeyProperty, ContainerPtr, KeyPtr)->TryGetString(Name))
+	{
+		// Keys with no string form (objects written in full, nulls) go by their text form.
+		Name = ExportText(KeyProperty, KeyPtr);
+	}
+	return Name;
 }
 
 TSharedPtr<FJsonValue> FDlgJsonWriter::ObjectToJsonValue(const FObjectPropertyBase* Property, const void* ValuePtr)

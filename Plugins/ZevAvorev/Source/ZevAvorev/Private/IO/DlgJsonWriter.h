@@ -59,10 +59,10 @@ private:
 	void WriteMembers(const UStruct* StructDefinition, const void* ContainerPtr, TMap<FString, TSharedPtr<FJsonValue>>& OutJsonAttributes);
 	TSharedPtr<FJsonValue> ObjectToJsonValue(const FObjectPropertyBase* Property, const void* ValuePtr);
 	TSharedPtr<FJsonValue> MapToJsonValue(const FMapProperty* Property, const void* ContainerPtr, const void* ValuePtr);
+	// Integers in decimal, structures their text form (Position names one without), other keys their string value.
+	FString MapKeyToMemberName(const FProperty* KeyProperty, const void* ContainerPtr, const void* KeyPtr, int32 Position);
 
 	FString JsonString;
-	// While a map key is converted: integers become strings.
-	bool bIsPropertyMapKey = false;
 	bool bLastWriteSucceeded = false;
 	// Objects being written in full on the current path; meeting one again writes its path.
 	TSet<const UObject*> ObjectsInProgress;
