@@ -30,25 +30,30 @@ namespace
 	}
 
 	// A quoted word: CR LF becomes LF and a double quote is doubled, which the reader reads back as one.
+	// Copied in runs between the characters that change, as every string value passes through here.
 	FString QuoteString(const FString& Value)
 	{
 		FString Result;
 		Result.Reserve(Value.Len() + 2);
 		Result.AppendChar(TEXT('"'));
+		const TCHAR* Chars = *Value;
 		const int32 Length = Value.Len();
+		int32 RunStart = 0;
 		for (int32 Index = 0; Index < Length; ++Index)
 		{
-			const TCHAR Char = Value[Index];
-			if (Char == TEXT('\r') && Index + 1 < Length && Value[Index + 1] == TEXT('\n'))
+			if (Chars[Index] == TEXT('\r') && Index + 1 < Length && Chars[Index + 1] == TEXT('\n'))
 			{
-				continue;
+				Result.Append(Chars + RunStart, Index - RunStart);
+				RunStart = Index + 1;
 			}
-			if (Char == TEXT('"'))
+			else if (Chars[Index] == TEXT('"'))
 			{
-				Result.AppendChar(TEXT('"'));
+				// The run ends with the quote and the next one starts with it again.
+				Result.Append(Chars + RunStart, Index + 1 - RunStart);
+				RunStart = Index;
 			}
-			Result.AppendChar(Char);
 		}
+		Result.Append(Chars + RunStart, Length - RunStart);
 		Result.AppendChar(TEXT('"'));
 		return Result;
 	}
@@ -151,14 +156,10 @@ void FDlgConfigWriter::WriteComplexMembersToString(const UStruct* StructDefiniti
 		{
 			return;
 		}
-		// Any object met again below this one is written as its path.
-		const bool bOnPath = ObjectsInProgress.Contains(Object);
+		// Any object met again below this one is written as its path (so it is never on the path here).
 		ObjectsInProgress.Add(Object);
 		WriteMembers(StructDefinition, Container, Indent, LineEnd, Target);
-		if (!bOnPath)
-		{
-			ObjectsInProgress.Remove(Object);
-		}
+		ObjectsInProgress.Remove(Object);
 		return;
 	}
 	if (StructDefinition->IsValidLowLevelFast())
