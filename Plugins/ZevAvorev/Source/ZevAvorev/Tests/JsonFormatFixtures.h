@@ -13,6 +13,7 @@
 #include "Templates/SubclassOf.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/UObjectGlobals.h"
 #include "JsonFormatFixtures.generated.h"
 
 UENUM()
@@ -185,6 +186,18 @@ public:
 
 	UPROPERTY()
 	UTextFormatLink* Next = nullptr;
+
+	// Two links in Outer, values 1 and 2, each the other's Next; answers the first.
+	static UTextFormatLink* MakeCycle(UObject* Outer)
+	{
+		auto* First = NewObject<UTextFormatLink>(Outer);
+		auto* Second = NewObject<UTextFormatLink>(Outer);
+		First->Value = 1;
+		Second->Value = 2;
+		First->Next = Second;
+		Second->Next = First;
+		return First;
+	}
 };
 
 UCLASS(Abstract)

@@ -13,13 +13,9 @@
 
 namespace
 {
-	class JsonFormatTests : public ::testing::Test
+	class JsonFormatTests : public FTextFormatTestBase
 	{
 	protected:
-		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
-
-		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
-
 		template <typename T>
 		static FString WriteJson(const T& Value, bool bPretty = true)
 		{
@@ -45,8 +41,6 @@ namespace
 			EXPECT_TRUE(ReadJson(TEXT("{") + Members + TEXT("}"), FTextFormatKinds::StaticStruct(), &Target)) << Utf8(Members);
 			return Target;
 		}
-
-		UObject* Owner = nullptr;
 	};
 
 	FString Lines(std::initializer_list<const TCHAR*> Parts)
@@ -290,12 +284,7 @@ namespace
 
 	TEST_F(JsonFormatTests, NestedObjectsAllGetTheCallersOuterAndCyclesAreWrittenAsPaths)
 	{
-		auto* First = NewObject<UTextFormatLink>(Owner);
-		auto* Second = NewObject<UTextFormatLink>(Owner);
-		First->Value = 1;
-		Second->Value = 2;
-		First->Next = Second;
-		Second->Next = First;
+		UTextFormatLink* First = UTextFormatLink::MakeCycle(Owner);
 
 		FDlgJsonWriter Writer;
 		FString Text;
@@ -517,14 +506,7 @@ namespace
 		for (int32 Seed : {1, 2, 3})
 		{
 			SCOPED_TRACE(Seed);
-			RoundTrip<FDlgTestStructPrimitives>(Seed);
-			RoundTrip<FDlgTestArrayPrimitive>(Seed);
-			RoundTrip<FDlgTestSetPrimitive>(Seed);
-			RoundTrip<FDlgTestMapPrimitive>(Seed);
-			RoundTrip<FDlgTestArrayComplex>(Seed);
-			RoundTrip<FDlgTestSetComplex>(Seed);
-			RoundTrip<FDlgTestMapComplex>(Seed);
-			RoundTrip<FDlgTestStructComplex>(Seed);
+			ForEachTestStruct([this, Seed](auto Type) { RoundTrip<typename decltype(Type)::Type>(Seed); });
 		}
 	}
 
@@ -532,8 +514,7 @@ namespace
 	{
 		FMath::RandInit(5);
 		FMath::SRandInit(5);
-		for (UClass* Class : {UDlgTestObjectPrimitivesBase::StaticClass(), UDlgTestObjectPrimitives_DefaultToInstanced::StaticClass(), UDlgTestObjectPrimitives_ChildA::StaticClass(),
-				 UDlgTestObjectPrimitives_ChildB::StaticClass(), UDlgTestObjectPrimitives_GrandChildA_Of_ChildA::StaticClass()})
+		for (UClass* Class : TestObjectClasses())
 		{
 			auto* Original = NewObject<UDlgTestObjectPrimitivesBase>(Owner, Class);
 			Original->GenerateRandomData(FDlgIOTesterOptions());

@@ -12,13 +12,9 @@
 
 namespace
 {
-	class TextFormatReaderTests : public ::testing::Test
+	class TextFormatReaderTests : public FTextFormatTestBase
 	{
 	protected:
-		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
-
-		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
-
 		template <typename T>
 		T Read(const FString& Text, T Target, const TCHAR* Prefix = TEXT("Dlg"))
 		{
@@ -33,8 +29,6 @@ namespace
 		{
 			return Read(Text, MoveTemp(Target), Prefix);
 		}
-
-		UObject* Owner = nullptr;
 	};
 
 	struct FReadCase
@@ -389,14 +383,7 @@ namespace
 		for (int32 Seed : {1, 2, 3})
 		{
 			SCOPED_TRACE(Seed);
-			RoundTrip<FDlgTestStructPrimitives>(Seed);
-			RoundTrip<FDlgTestArrayPrimitive>(Seed);
-			RoundTrip<FDlgTestSetPrimitive>(Seed);
-			RoundTrip<FDlgTestMapPrimitive>(Seed);
-			RoundTrip<FDlgTestArrayComplex>(Seed);
-			RoundTrip<FDlgTestSetComplex>(Seed);
-			RoundTrip<FDlgTestMapComplex>(Seed);
-			RoundTrip<FDlgTestStructComplex>(Seed);
+			ForEachTestStruct([this, Seed](auto Type) { RoundTrip<typename decltype(Type)::Type>(Seed); });
 		}
 	}
 
@@ -404,8 +391,7 @@ namespace
 	{
 		FMath::RandInit(9);
 		FMath::SRandInit(9);
-		for (UClass* Class : {UDlgTestObjectPrimitivesBase::StaticClass(), UDlgTestObjectPrimitives_DefaultToInstanced::StaticClass(), UDlgTestObjectPrimitives_ChildA::StaticClass(),
-				 UDlgTestObjectPrimitives_ChildB::StaticClass(), UDlgTestObjectPrimitives_GrandChildA_Of_ChildA::StaticClass()})
+		for (UClass* Class : TestObjectClasses())
 		{
 			auto* Original = NewObject<UDlgTestObjectPrimitivesBase>(Owner, Class);
 			Original->GenerateRandomData(FDlgIOTesterOptions());

@@ -3,6 +3,8 @@
 // Shared by the text-format tests: a generator that fills the test types from a seeded
 // source as their member names ask, and a deep comparison that describes every difference.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "Containers/StringConv.h"
@@ -20,6 +22,45 @@ inline std::string Utf8(const FString& Text)
 {
 	return StringConv::FStringToUTF8(Text);
 }
+
+// The test object classes that can be made.
+inline const TArray<UClass*>& TestObjectClasses()
+{
+	static const TArray<UClass*> Classes = {UDlgTestObjectPrimitivesBase::StaticClass(), UDlgTestObjectPrimitives_DefaultToInstanced::StaticClass(),
+		UDlgTestObjectPrimitives_ChildA::StaticClass(), UDlgTestObjectPrimitives_ChildB::StaticClass(), UDlgTestObjectPrimitives_GrandChildA_Of_ChildA::StaticClass()};
+	return Classes;
+}
+
+template <typename T>
+struct TTestStructType
+{
+	using Type = T;
+};
+
+// Calls Function with a TTestStructType of each test structure.
+template <typename FunctionType>
+void ForEachTestStruct(FunctionType&& Function)
+{
+	Function(TTestStructType<FDlgTestStructPrimitives>());
+	Function(TTestStructType<FDlgTestArrayPrimitive>());
+	Function(TTestStructType<FDlgTestSetPrimitive>());
+	Function(TTestStructType<FDlgTestMapPrimitive>());
+	Function(TTestStructType<FDlgTestArrayComplex>());
+	Function(TTestStructType<FDlgTestSetComplex>());
+	Function(TTestStructType<FDlgTestMapComplex>());
+	Function(TTestStructType<FDlgTestStructComplex>());
+}
+
+// Suites whose values hold objects made inside a fresh Owner for each test.
+class FTextFormatTestBase : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
+
+	void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
+
+	UObject* Owner = nullptr;
+};
 
 // Fills test values. Objects written in full are made inside Owner; objects meant to be written as
 // references are made in the transient package (top-level assets).
@@ -56,9 +97,8 @@ public:
 	T* Make() { return static_cast<T*>(MakeObject(T::StaticClass(), Owner)); }
 	UDlgTestObjectPrimitivesBase* AnyObject(UObject* Outer)
 	{
-		UClass* const Classes[] = {UDlgTestObjectPrimitivesBase::StaticClass(), UDlgTestObjectPrimitives_DefaultToInstanced::StaticClass(), UDlgTestObjectPrimitives_ChildA::StaticClass(),
-			UDlgTestObjectPrimitives_ChildB::StaticClass(), UDlgTestObjectPrimitives_GrandChildA_Of_ChildA::StaticClass()};
-		return MakeObject(Classes[FMath::RandRange(0, 4)], Outer);
+		const TArray<UClass*>& Classes = TestObjectClasses();
+		return MakeObject(Classes[FMath::RandRange(0, Classes.Num() - 1)], Outer);
 	}
 	UDlgTestObjectPrimitivesBase* ObjectOrNull() { return FMath::RandRange(0, 2) == 0 ? AnyObject(Owner) : nullptr; }
 

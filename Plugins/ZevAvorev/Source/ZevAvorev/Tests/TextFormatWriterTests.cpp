@@ -10,13 +10,9 @@
 
 namespace
 {
-	class TextFormatWriterTests : public ::testing::Test
+	class TextFormatWriterTests : public FTextFormatTestBase
 	{
 	protected:
-		static void SetUpTestSuite() { StartDialogueTestEnvironment(); }
-
-		void SetUp() override { Owner = NewObject<UDlgTestObjectPrimitivesBase>(GetTransientPackage()); }
-
 		template <typename T>
 		static std::string Written(const T& Value, bool bSkipEmpty = true, const TCHAR* Prefix = TEXT(""))
 		{
@@ -31,8 +27,6 @@ namespace
 			Writer.Write(Object->GetClass(), Object);
 			return Utf8(Writer.GetAsString());
 		}
-
-		UObject* Owner = nullptr;
 	};
 
 	TEST_F(TextFormatWriterTests, BlocksStayOnOneLineUntilAMemberNeedsLines)
@@ -196,12 +190,7 @@ namespace
 
 	TEST_F(TextFormatWriterTests, ACycleIsClosedByAPath)
 	{
-		auto* First = NewObject<UTextFormatLink>(Owner);
-		auto* Second = NewObject<UTextFormatLink>(Owner);
-		First->Value = 1;
-		Second->Value = 2;
-		First->Next = Second;
-		Second->Next = First;
+		UTextFormatLink* First = UTextFormatLink::MakeCycle(Owner);
 		EXPECT_EQ(WrittenObject(First), "Value 1\nTextFormatLink Next\n{\n\tValue 2\n\tNext \"" + Utf8(First->GetPathName()) + "\"\n}\n");
 	}
 
