@@ -194,6 +194,7 @@ TEST_F(ConsoleTests, VariablesOfEachTypeGetAndSet)
 		{Bool, TEXT("Test.Bool on"), TEXT("true")},
 		{Bool, TEXT("Test.Bool 0"), TEXT("false")},
 		{Bool, TEXT("Test.Bool maybe"), TEXT("false")},
+		{Bool, TEXT("Test.Bool 2"), TEXT("true")},        // any non-zero integer
 		{String, TEXT("Test.String \"two words\""), TEXT("two words")},
 		{String, TEXT("Test.String plain text"), TEXT("plain text")},
 	};

@@ -3,6 +3,7 @@
 #include "Containers/Map.h"
 #include "Containers/Set.h"
 #include "Logging/LogMacros.h"
+#include "Math/MathUtility.h"
 #include "Misc/CString.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogConsoleManager, Log, All);
@@ -60,33 +61,36 @@ namespace
 		return true;
 	}
 
-	class FConsoleObjectBase
+	// The name, help and flags every console object keeps.
+	template <typename InterfaceType>
+	class TConsoleObject : public InterfaceType
 	{
 	public:
-		FConsoleObjectBase(const TCHAR* InName, const TCHAR* InHelp, EConsoleVariableFlags InFlags)
+		TConsoleObject(const TCHAR* InName, const TCHAR* InHelp, EConsoleVariableFlags InFlags)
 			: Name(InName), Help(InHelp ? InHelp : TEXT("")), Flags(InFlags)
 		{
 		}
 
+		virtual const TCHAR* GetName() const override { return *Name; }
+		virtual const TCHAR* GetHelp() const override { return *Help; }
+		virtual void SetHelp(const TCHAR* InHelp) override { Help = InHelp ? InHelp : TEXT(""); }
+		virtual EConsoleVariableFlags GetFlags() const override { return Flags; }
+		virtual void SetFlags(EConsoleVariableFlags InFlags) override { Flags = InFlags; }
+
+	protected:
 		FString Name;
 		FString Help;
 		EConsoleVariableFlags Flags;
 	};
 
 	template <typename T>
-	class TConsoleVariable final : public IConsoleVariable
+	class TConsoleVariable final : public TConsoleObject<IConsoleVariable>
 	{
 	public:
 		TConsoleVariable(const TCHAR* InName, const T& DefaultValue, const TCHAR* InHelp, EConsoleVariableFlags InFlags)
-			: Base(InName, InHelp, InFlags), Value(DefaultValue)
+			: TConsoleObject(InName, InHelp, InFlags), Value(DefaultValue)
 		{
 		}
-
-		virtual const TCHAR* GetName() const override { return *Base.Name; }
-		virtual const TCHAR* GetHelp() const override { return *Base.Help; }
-		virtual void SetHelp(const TCHAR* InHelp) override { Base.Help = InHelp ? InHelp : TEXT(""); }
-		virtual EConsoleVariableFlags GetFlags() const override { return Base.Flags; }
-		virtual void SetFlags(EConsoleVariableFlags InFlags) override { Base.Flags = InFlags; }
 
 		virtual void Set(const TCHAR* InValue, EConsoleVariableFlags SetBy) override
 		{
@@ -98,14 +102,14 @@ namespace
 				return;
 			}
 			Value = MoveTemp(NewValue);
-			Base.Flags = (Base.Flags & ~ECVF_SetByMask) | (SetBy & ECVF_SetByMask);
+			Flags = (Flags & ~ECVF_SetByMask) | (SetBy & ECVF_SetByMask);
 			OnChanged.ExecuteIfBound(this);
 		}
 
 		virtual int32 GetInt() const override
 		{
 			if constexpr (std::is_same_v<T, FString>) { return FCString::Atoi(*Value); }
-			else if constexpr (std::is_same_v<T, float>) { return FMath_TruncToInt(Value); }
+			else if constexpr (std::is_same_v<T, float>) { return FMath::TruncToInt(Value); }
 			else { return int32(Value); }
 		}
 		virtual float GetFloat() const override
@@ -129,24 +133,13 @@ namespace
 		virtual void SetOnChangedCallback(const FConsoleVariableDelegate& Callback) override { OnChanged = Callback; }
 
 	private:
-		static int32 FMath_TruncToInt(float F)
-		{
-			// Saturating, so a huge or NaN value never converts undefinedly.
-			if (!(F == F)) { return 0; }
-			if (F >= 2147483647.f) { return 2147483647; }
-			if (F <= -2147483648.f) { return -2147483647 - 1; }
-			return int32(F);
-		}
-
 		static bool Parse(const TCHAR* Text, T& Out)
 		{
 			if constexpr (std::is_same_v<T, FString>) { Out = Text; return true; }
 			else if constexpr (std::is_same_v<T, bool>)
 			{
-				static const TCHAR* const TrueWords[] = {TEXT("true"), TEXT("yes"), TEXT("on")};
-				static const TCHAR* const FalseWords[] = {TEXT("false"), TEXT("no"), TEXT("off")};
-				for (const TCHAR* Word : TrueWords) { if (FCString::Stricmp(Text, Word) == 0) { Out = true; return true; } }
-				for (const TCHAR* Word : FalseWords) { if (FCString::Stricmp(Text, Word) == 0) { Out = false; return true; } }
+				// The words a bool reads from, or any integer (non-zero is true).
+				if (LexTryParseString(Out, Text)) { return true; }
 				int32 Number = 0;
 				if (!LexTryParseString(Number, Text)) { return false; }
 				Out = Number != 0;
@@ -159,28 +152,15 @@ namespace
 			else { return LexTryParseString(Out, Text); }
 		}
 
-	public:
-		FConsoleObjectBase Base;
-
-	private:
 		T Value;
 		FConsoleVariableDelegate OnChanged;
 		bool bLastSetSucceeded = true;
 	};
 
-	class FConsoleCommand final : public IConsoleCommand
+	class FConsoleCommand final : public TConsoleObject<IConsoleCommand>
 	{
 	public:
-		FConsoleCommand(const TCHAR* InName, const TCHAR* InHelp, EConsoleVariableFlags InFlags)
-			: Base(InName, InHelp, InFlags)
-		{
-		}
-
-		virtual const TCHAR* GetName() const override { return *Base.Name; }
-		virtual const TCHAR* GetHelp() const override { return *Base.Help; }
-		virtual void SetHelp(const TCHAR* InHelp) override { Base.Help = InHelp ? InHelp : TEXT(""); }
-		virtual EConsoleVariableFlags GetFlags() const override { return Base.Flags; }
-		virtual void SetFlags(EConsoleVariableFlags InFlags) override { Base.Flags = InFlags; }
+		using TConsoleObject::TConsoleObject;
 
 		virtual bool Execute(const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& OutputDevice) override
 		{
@@ -191,7 +171,6 @@ namespace
 			return false;
 		}
 
-		FConsoleObjectBase Base;
 		FConsoleCommandDelegate Plain;
 		FConsoleCommandWithArgsDelegate WithArgs;
 		FConsoleCommandWithWorldAndArgsDelegate WithWorldAndArgs;
@@ -220,27 +199,19 @@ namespace
 
 		virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command, uint32 Flags) override
 		{
-			FConsoleCommand* Object = NewCommand(Name, Help, Flags);
-			if (Object) { Object->Plain = Command; }
-			return Object;
+			return RegisterCommand(Name, Help, Flags, &FConsoleCommand::Plain, Command);
 		}
 		virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgsDelegate& Command, uint32 Flags) override
 		{
-			FConsoleCommand* Object = NewCommand(Name, Help, Flags);
-			if (Object) { Object->WithArgs = Command; }
-			return Object;
+			return RegisterCommand(Name, Help, Flags, &FConsoleCommand::WithArgs, Command);
 		}
 		virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldAndArgsDelegate& Command, uint32 Flags) override
 		{
-			FConsoleCommand* Object = NewCommand(Name, Help, Flags);
-			if (Object) { Object->WithWorldAndArgs = Command; }
-			return Object;
+			return RegisterCommand(Name, Help, Flags, &FConsoleCommand::WithWorldAndArgs, Command);
 		}
 		virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithOutputDeviceDelegate& Command, uint32 Flags) override
 		{
-			FConsoleCommand* Object = NewCommand(Name, Help, Flags);
-			if (Object) { Object->WithOutputDevice = Command; }
-			return Object;
+			return RegisterCommand(Name, Help, Flags, &FConsoleCommand::WithOutputDevice, Command);
 		}
 
 		virtual void UnregisterConsoleObject(IConsoleObject* Object, bool bKeepState) override
@@ -406,11 +377,14 @@ namespace
 			return Variable;
 		}
 
-		FConsoleCommand* NewCommand(const TCHAR* Name, const TCHAR* Help, uint32 Flags)
+		// A command runs the one delegate it was registered with, kept in the member Slot names.
+		template <typename DelegateType>
+		IConsoleCommand* RegisterCommand(const TCHAR* Name, const TCHAR* Help, uint32 Flags, DelegateType FConsoleCommand::*Slot, const DelegateType& Delegate)
 		{
 			if (!CheckName(Name)) { return nullptr; }
 			auto* Command = new FConsoleCommand(Name, Help, EConsoleVariableFlags(Flags & ~uint32(ECVF_Unregistered | ECVF_SetByMask)));
 			AddObject(Name, Command);
+			Command->*Slot = Delegate;
 			return Command;
 		}
 
