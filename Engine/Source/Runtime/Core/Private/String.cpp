@@ -1017,16 +1017,17 @@ void StringPrivate::AppendPrintf(FString& Out, const TCHAR* Fmt, const FPrintfAr
 		if (Args[i].Kind == EKind::WideString) { bAliased = PointsInto(Out, Args[i].WideString); }
 		else if (Args[i].Kind == EKind::NarrowString) { bAliased = PointsInto(Out, Args[i].NarrowString); }
 	}
+	// Amortised, so repeated Appendf on one string stays linear.
+	const int32 Estimate = FCString::Strlen(Fmt) + NumArgs * 8;
 	if (bAliased)
 	{
 		FString Formatted;
-		Formatted.GrowFor(FCString::Strlen(Fmt) + NumArgs * 8);
+		Formatted.GrowFor(Estimate);
 		AppendPrintfImpl(Formatted, Fmt, Args, NumArgs);
 		Out.Append(Formatted);
 		return;
 	}
-	// Amortised, so repeated Appendf on one string stays linear.
-	Out.GrowFor(Out.Len() + FCString::Strlen(Fmt) + NumArgs * 8);
+	Out.GrowFor(Out.Len() + Estimate);
 	AppendPrintfImpl(Out, Fmt, Args, NumArgs);
 }
 

@@ -19,25 +19,28 @@ FArchive::FArchive()
 {
 }
 
+namespace
+{
+	// Once per kind of value, the first time an archive that moves data meets one it skips.
+	void WarnSkippedOnce(const FArchive& Ar, bool& bWarned, const TCHAR* What)
+	{
+		if (bWarned || !(Ar.IsLoading() || Ar.IsSaving())) { return; }
+		bWarned = true;
+		UE_LOG(LogSerialization, Warning, TEXT("%s does not serialise %s; they are skipped"), *Ar.GetArchiveName(), What);
+	}
+}
+
 FArchive& FArchive::operator<<(FName& Value)
 {
 	static bool bWarned = false;
-	if (!bWarned && (IsLoading() || IsSaving()))
-	{
-		bWarned = true;
-		UE_LOG(LogSerialization, Warning, TEXT("%s does not serialise names; they are skipped"), *GetArchiveName());
-	}
+	WarnSkippedOnce(*this, bWarned, TEXT("names"));
 	return *this;
 }
 
 FArchive& FArchive::operator<<(UObject*& Value)
 {
 	static bool bWarned = false;
-	if (!bWarned && (IsLoading() || IsSaving()))
-	{
-		bWarned = true;
-		UE_LOG(LogSerialization, Warning, TEXT("%s does not serialise object references; they are skipped"), *GetArchiveName());
-	}
+	WarnSkippedOnce(*this, bWarned, TEXT("object references"));
 	return *this;
 }
 
