@@ -715,41 +715,44 @@ void FArrayProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue
 	ValueStr += TEXT(")");
 }
 
+namespace
+{
+	// The items of a "(A,B,...)" list after its '(': ReadItem reads one item and returns where it ends,
+	// or null when it is malformed. Returns the text after the ')', or null.
+	template <typename ReadItemType>
+	const TCHAR* ReadListItems(const TCHAR* P, const ReadItemType& ReadItem)
+	{
+		while (*P == TEXT(' ')) { ++P; }
+		if (*P == TEXT(')')) { return P + 1; }
+		for (;;)
+		{
+			P = ReadItem(P);
+			if (!P) { return nullptr; }
+			while (*P == TEXT(' ')) { ++P; }
+			if (*P == TEXT(',')) { ++P; continue; }
+			if (*P == TEXT(')')) { return P + 1; }
+			return nullptr;
+		}
+	}
+}
+
 const TCHAR* FArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	const TCHAR* P = Buffer;
-	while (*P == TEXT(' ') || *P == TEXT('\t')) { ++P; }
+	const TCHAR* P = SkipSpaces(Buffer);
 	if (*P != TEXT('(')) { return nullptr; }
-	++P;
 	const SIZE_T Alignment = SIZE_T(MinAlignment > 16 ? MinAlignment : 16);
 	void* Temp = ::operator new(SIZE_T(ElementSize), std::align_val_t(Alignment));
 	ConstructArray(Temp);
 	FScriptArrayHelper Helper(this, Temp);
-	bool bOk = true;
-	while (*P == TEXT(' ')) { ++P; }
-	if (*P == TEXT(')'))
+	const TCHAR* End = ReadListItems(P + 1, [&](const TCHAR* Item)
 	{
-		++P;
-	}
-	else
-	{
-		for (;;)
-		{
-			const int32 Index = Helper.AddValue();
-			const TCHAR* End = Inner->ImportText(P, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
-			if (!End) { bOk = false; break; }
-			P = End;
-			while (*P == TEXT(' ')) { ++P; }
-			if (*P == TEXT(',')) { ++P; continue; }
-			if (*P == TEXT(')')) { ++P; break; }
-			bOk = false;
-			break;
-		}
-	}
-	if (bOk) { CopyArray(Data, Temp); }
+		const int32 Index = Helper.AddValue();
+		return Inner->ImportText(Item, Helper.GetRawPtr(Index), PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+	});
+	if (End) { CopyArray(Data, Temp); }
 	DestructArray(Temp);
 	::operator delete(Temp, std::align_val_t(Alignment));
-	return bOk ? P : nullptr;
+	return End;
 }
 
 namespace
@@ -821,44 +824,27 @@ void FHashedContainerProperty::ExportElements(FString& ValueStr, const void* Pro
 
 const TCHAR* FHashedContainerProperty::ImportElements(const TCHAR* Buffer, void* Data, int32 PortFlags, UObject* OwnerObject, FOutputDevice* ErrorText) const
 {
-	const TCHAR* P = Buffer;
-	while (*P == TEXT(' ') || *P == TEXT('\t')) { ++P; }
+	const TCHAR* P = SkipSpaces(Buffer);
 	if (*P != TEXT('(')) { return nullptr; }
-	++P;
 	const SIZE_T Alignment = SIZE_T(MinAlignment > 16 ? MinAlignment : 16);
 	void* Temp = ::operator new(SIZE_T(ElementSize), std::align_val_t(Alignment));
 	Ops->Construct(Temp);
-	bool bOk = true;
-	while (*P == TEXT(' ')) { ++P; }
-	if (*P == TEXT(')'))
+	const int32 Size = GetElementSize();
+	uint8* Element = static_cast<uint8*>(::operator new(SIZE_T(Size > 0 ? Size : 1), std::align_val_t(16)));
+	const TCHAR* End = ReadListItems(P + 1, [&](const TCHAR* Item)
 	{
-		++P;
-	}
-	else
-	{
-		const int32 Size = GetElementSize();
-		uint8* Element = static_cast<uint8*>(::operator new(SIZE_T(Size > 0 ? Size : 1), std::align_val_t(16)));
-		for (;;)
-		{
-			// Each element is read on its own, then added (a repeated set element or map key is kept once).
-			InitializeElement(Element);
-			const TCHAR* End = ImportElement(P, Element, PortFlags | PPF_Delimited, OwnerObject, ErrorText);
-			if (End) { Ops->AddElement(Temp, Element); }
-			DestroyElement(Element);
-			if (!End) { bOk = false; break; }
-			P = End;
-			while (*P == TEXT(' ')) { ++P; }
-			if (*P == TEXT(',')) { ++P; continue; }
-			if (*P == TEXT(')')) { ++P; break; }
-			bOk = false;
-			break;
-		}
-		::operator delete(Element, std::align_val_t(16));
-	}
-	if (bOk) { Ops->Copy(Data, Temp); }
+		// Each element is read on its own, then added (a repeated set element or map key is kept once).
+		InitializeElement(Element);
+		const TCHAR* ItemEnd = ImportElement(Item, Element, PortFlags | PPF_Delimited, OwnerObject, ErrorText);
+		if (ItemEnd) { Ops->AddElement(Temp, Element); }
+		DestroyElement(Element);
+		return ItemEnd;
+	});
+	::operator delete(Element, std::align_val_t(16));
+	if (End) { Ops->Copy(Data, Temp); }
 	Ops->Destruct(Temp);
 	::operator delete(Temp, std::align_val_t(Alignment));
-	return bOk ? P : nullptr;
+	return End;
 }
 
 FSetProperty::~FSetProperty()
