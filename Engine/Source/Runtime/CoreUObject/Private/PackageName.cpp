@@ -29,6 +29,20 @@ namespace
 		return Extensions;
 	}
 
+	// A second mount point of a root replaces the first one's content folder.
+	void AddOrReplaceMountPoint(TArray<FMountPoint>& MountPoints, const FMountPoint& MountPoint)
+	{
+		for (FMountPoint& Existing : MountPoints)
+		{
+			if (Existing.RootPath == MountPoint.RootPath)
+			{
+				Existing.ContentPath = MountPoint.ContentPath;
+				return;
+			}
+		}
+		MountPoints.Add(MountPoint);
+	}
+
 	FString AsFolder(FString Path)
 	{
 		FPaths::NormalizeDirectoryName(Path);
@@ -45,19 +59,7 @@ namespace
 		TArray<FMountPoint> Result;
 		Result.Add({FString(TEXT("/Game/")), FPaths::ProjectContentDir()});
 		Result.Add({FString(TEXT("/Engine/")), FPaths::EngineContentDir()});
-		for (const FMountPoint& MountPoint : RegisteredMountPoints())
-		{
-			bool bReplaced = false;
-			for (FMountPoint& Existing : Result)
-			{
-				if (Existing.RootPath == MountPoint.RootPath)
-				{
-					Existing.ContentPath = MountPoint.ContentPath;
-					bReplaced = true;
-				}
-			}
-			if (!bReplaced) { Result.Add(MountPoint); }
-		}
+		for (const FMountPoint& MountPoint : RegisteredMountPoints()) { AddOrReplaceMountPoint(Result, MountPoint); }
 		return Result;
 	}
 
@@ -81,6 +83,11 @@ namespace
 		return false;
 	}
 
+	FString WithLeadingDot(const FString& Extension)
+	{
+		return Extension.StartsWith(TEXT(".")) ? Extension : TEXT(".") + Extension;
+	}
+
 	bool Fail(FText* OutReason, const FString& Reason)
 	{
 		if (OutReason) { *OutReason = FText::FromString(Reason); }
@@ -90,16 +97,7 @@ namespace
 
 void FPackageName::RegisterMountPoint(const FString& RootPath, const FString& ContentPath)
 {
-	TArray<FMountPoint>& MountPoints = RegisteredMountPoints();
-	for (FMountPoint& MountPoint : MountPoints)
-	{
-		if (MountPoint.RootPath == RootPath)
-		{
-			MountPoint.ContentPath = ContentPath;
-			return;
-		}
-	}
-	MountPoints.Add({RootPath, ContentPath});
+	AddOrReplaceMountPoint(RegisteredMountPoints(), {RootPath, ContentPath});
 }
 
 void FPackageName::UnRegisterMountPoint(const FString& RootPath, const FString& ContentPath)
@@ -195,21 +193,29 @@ bool FPackageName::IsValidObjectPath(const FString& InObjectPath, FText* OutReas
 	return true;
 }
 
+namespace
+{
+	bool ConvertLongPackageNameToFilename(const FString& InLongPackageName, FString& OutFilename, const FString& InExtension, FText* OutReason)
+	{
+		if (!FPackageName::IsValidLongPackageName(InLongPackageName, false, OutReason)) { return false; }
+		const TArray<FMountPoint> MountPoints = AllMountPoints();
+		const FMountPoint* MountPoint = FindMountForPackage(MountPoints, InLongPackageName);
+		if (!MountPoint) { return false; }
+		OutFilename = AsFolder(MountPoint->ContentPath) + InLongPackageName.Mid(MountPoint->RootPath.Len()) + InExtension;
+		return true;
+	}
+}
+
 bool FPackageName::TryConvertLongPackageNameToFilename(const FString& InLongPackageName, FString& OutFilename, const FString& InExtension)
 {
-	if (!IsValidLongPackageName(InLongPackageName)) { return false; }
-	const TArray<FMountPoint> MountPoints = AllMountPoints();
-	const FMountPoint* MountPoint = FindMountForPackage(MountPoints, InLongPackageName);
-	if (!MountPoint) { return false; }
-	OutFilename = AsFolder(MountPoint->ContentPath) + InLongPackageName.Mid(MountPoint->RootPath.Len()) + InExtension;
-	return true;
+	return ConvertLongPackageNameToFilename(InLongPackageName, OutFilename, InExtension, nullptr);
 }
 
 FString FPackageName::LongPackageNameToFilename(const FString& InLongPackageName, const FString& InExtension)
 {
 	FString Filename;
 	FText Reason;
-	if (!IsValidLongPackageName(InLongPackageName, false, &Reason) || !TryConvertLongPackageNameToFilename(InLongPackageName, Filename, InExtension))
+	if (!ConvertLongPackageNameToFilename(InLongPackageName, Filename, InExtension, &Reason))
 	{
 		UE_LOG(LogPackageName, Warning, TEXT("Package name refused: %s"), *Reason.ToString());
 		return FString();
@@ -329,13 +335,12 @@ const FString& FPackageName::GetMapPackageExtension()
 
 void FPackageName::RegisterPackageExtension(const FString& Extension)
 {
-	const FString WithDot = Extension.StartsWith(TEXT(".")) ? Extension : TEXT(".") + Extension;
-	PackageExtensions().AddUnique(WithDot);
+	PackageExtensions().AddUnique(WithLeadingDot(Extension));
 }
 
 void FPackageName::UnRegisterPackageExtension(const FString& Extension)
 {
-	const FString WithDot = Extension.StartsWith(TEXT(".")) ? Extension : TEXT(".") + Extension;
+	const FString WithDot = WithLeadingDot(Extension);
 	if (WithDot == GetAssetPackageExtension() || WithDot == GetMapPackageExtension()) { return; }
 	PackageExtensions().Remove(WithDot);
 }
@@ -343,7 +348,5 @@ void FPackageName::UnRegisterPackageExtension(const FString& Extension)
 bool FPackageName::IsPackageExtension(const TCHAR* Ext)
 {
 	if (!Ext) { return false; }
-	const FString Extension(Ext);
-	const FString WithDot = Extension.StartsWith(TEXT(".")) ? Extension : TEXT(".") + Extension;
-	return PackageExtensions().Contains(WithDot);
+	return PackageExtensions().Contains(WithLeadingDot(FString(Ext)));
 }
