@@ -378,7 +378,7 @@ namespace
 	{
 		const TSet<UObjectBase*>* Children = FObjectSystemPrivate::FindChildren(Outer);
 		if (!Children) { return; }
-		// Children are kept in creation order, which the object array also has.
+		// Children are kept in creation order (the object array reuses slots, so it may not be).
 		const TArray<UObjectBase*> Snapshot = Children->Array();
 		for (UObjectBase* Child : Snapshot)
 		{
