@@ -314,7 +314,8 @@ void FName::AppendString(FString& Out) const
 {
 	const FNameEntry* Entry = FNameTable::Get().GetDisplay(DisplayIndex.ToUnstableInt());
 	if (!Entry) { Entry = FNameTable::Get().GetDisplay(0); }
-	Out.Reserve(Out.Len() + Entry->Len + (Number != NAME_NO_NUMBER_INTERNAL ? 12 : 0));
+	// Append grows the string geometrically; an exact Reserve here would reallocate on every name
+	// appended to a long text.
 	Out.Append(Entry->Chars, Entry->Len);
 	if (Number != NAME_NO_NUMBER_INTERNAL)
 	{
